@@ -1,0 +1,28 @@
+#include "common/checking_pass.h"
+
+#include "common/number_text.h"
+#include "common/prompts.h"
+
+namespace common {
+
+void CheckingPass::begin(std::string_view progress_picture, std::initializer_list<double> values,
+                         bool empty_line) {
+  messages_.error_flag = false;
+  pc_.screen.clear();
+  pc_.screen.print_line(picture_print(progress_picture, values));
+  if (empty_line) pc_.screen.line_end();
+}
+
+void CheckingPass::record(int number) {
+  int row = pc_.screen.cursor_row();
+  int column = pc_.screen.cursor_column();
+  pc_.screen.locate(1, 16);
+  pc_.screen.print(picture_print(number_picture_, {static_cast<double>(number)}));
+  pc_.screen.locate(row, column);
+}
+
+void CheckingPass::end() {
+  if (messages_.error_flag) press_any_key(pc_);
+}
+
+}  // namespace common

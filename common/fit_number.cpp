@@ -1,0 +1,76 @@
+#include "common/fit_number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/number_reading.h"
+#include "common/number_text.h"
+
+namespace common {
+namespace {
+
+// The text as field put would leave it: a positive number loses its sign blank first.
+bool fits(const std::string& text, int width) {
+  std::size_t length = text.size();
+  if (length > 0 && text[0] == ' ') --length;
+  return static_cast<int>(length) <= width;
+}
+
+std::string without_sign_blank(const std::string& text) {
+  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
+}
+
+float to_single(double value) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (std::isnan(value)) return 0;
+  if (value > largest) return std::numeric_limits<float>::max();
+  if (value < -largest) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+FittedNumber fit_real(double value, int width) {
+  float single = to_single(value);
+  bool clamped = std::fabs(value) > std::numeric_limits<float>::max();
+  std::string text = number_text(single);
+  if (fits(text, width)) return FittedNumber{text, clamped};
+
+  std::string sign = single < 0 ? "-" : "";
+  std::string nearest;
+  double nearest_error = std::numeric_limits<double>::infinity();
+  for (int significant = 1; significant <= 9; ++significant) {
+    DecimalDigits digits = decimal_digits(std::fabs(single), significant);
+    for (const std::string& form : {fixed_form(digits), exponent_form(digits)}) {
+      std::string candidate = sign + form;
+      if (static_cast<int>(candidate.size()) > width) continue;
+      float read_back = static_cast<float>(read_number(candidate));
+      if (read_back == single) return FittedNumber{candidate, clamped};
+      double error = std::fabs(static_cast<double>(read_back) - static_cast<double>(single));
+      if (error < nearest_error) {
+        nearest_error = error;
+        nearest = candidate;
+      }
+    }
+  }
+  if (!nearest.empty()) return FittedNumber{nearest, true};
+  // Not even one digit fits: the largest number of that width, or 0.
+  if (std::fabs(single) < 1) return FittedNumber{"0", true};
+  return fit_whole(single < 0 ? -1e300 : 1e300, width);
+}
+
+FittedNumber fit_whole(double value, int width) {
+  width = std::min(width, 9);
+  double whole = round_half_even(value);
+  double largest = std::pow(10.0, width) - 1;
+  double smallest = width > 1 ? -(std::pow(10.0, width - 1) - 1) : 0;
+  if (std::isnan(whole)) whole = 0;
+  if (whole >= smallest && whole <= largest) {
+    return FittedNumber{without_sign_blank(number_text(static_cast<int>(whole))), false};
+  }
+  double kept = whole > largest ? largest : smallest;
+  return FittedNumber{without_sign_blank(number_text(static_cast<int>(kept))), true};
+}
+
+}  // namespace common

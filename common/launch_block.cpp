@@ -1,0 +1,87 @@
+#include "common/launch_block.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace common {
+namespace {
+
+bool put_text(LaunchBlock::Bytes& bytes, std::size_t offset, std::size_t size,
+              std::string_view text) {
+  if (text.size() >= size || text.find('\0') != std::string_view::npos) return false;
+  std::memcpy(bytes.data() + offset, text.data(), text.size());
+  return true;
+}
+
+}  // namespace
+
+std::optional<LaunchBlock> LaunchBlock::build(std::string_view option_text,
+                                              std::string_view job_name,
+                                              std::string_view spare_text_1,
+                                              std::string_view spare_text_2) {
+  Bytes bytes{};
+  bool fits = put_text(bytes, kOptionText, kOptionTextSize, option_text) &&
+              put_text(bytes, kJobName, kJobNameSize + 1, job_name) &&
+              put_text(bytes, kSpareText1, kSpareTextSize, spare_text_1) &&
+              put_text(bytes, kSpareText2, kSpareTextSize, spare_text_2);
+  if (!fits) return std::nullopt;
+  return LaunchBlock(bytes);
+}
+
+std::string LaunchBlock::text(std::size_t offset, std::size_t size) const {
+  std::string result;
+  for (std::size_t i = offset; i < offset + size && bytes_[i] != 0; ++i) {
+    result.push_back(static_cast<char>(bytes_[i]));
+  }
+  return result;
+}
+
+std::string LaunchBlock::job_name_field() const {
+  return std::string(reinterpret_cast<const char*>(bytes_.data() + kJobName), kJobNameSize);
+}
+
+int LaunchBlock::option_digit() const {
+  std::string option = option_text();
+  if (option.size() < 2 || option[1] < '0' || option[1] > '9') return 0;
+  return option[1] - '0';
+}
+
+std::string LaunchBlock::base_name() const {
+  std::string field = job_name_field();
+  std::size_t dot = field.find('.');
+  return dot == std::string::npos ? std::string() : field.substr(0, dot + 1);
+}
+
+CommandTail read_command_tail(std::string_view tail) {
+  if (tail.find_first_not_of(' ') == std::string_view::npos) {
+    return CommandTail{CommandTail::Kind::empty, std::nullopt, ""};
+  }
+  auto unreadable = [&](const std::string& why) {
+    return CommandTail{CommandTail::Kind::unreadable, std::nullopt,
+                       "not a launch block: " + std::string(tail) + ": " + why};
+  };
+  std::string path(tail);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return unreadable(std::strerror(errno));
+  LaunchBlock::Bytes bytes{};
+  std::size_t got = 0;
+  // One byte more than a block, to tell a block from a longer file.
+  std::uint8_t extra = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ssize_t more = ::read(fd, &extra, 1);
+  ::close(fd);
+  if (got != bytes.size() || more > 0) {
+    return unreadable("a launch block is " + std::to_string(LaunchBlock::kSize) + " bytes");
+  }
+  return CommandTail{CommandTail::Kind::block, LaunchBlock(bytes), ""};
+}
+
+}  // namespace common

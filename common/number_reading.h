@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace common {
+
+// Reads a number from a text as the programs read field texts: blanks, tabs and line ends
+// are skipped wherever they stand; then a sign, digits with at most one point, and an
+// exponent (E or D); reading stops where the number cannot go on. No number reads as 0.
+// "&H" and "&O" introduce hexadecimal and octal whole numbers.
+double read_number(std::string_view text);
+
+// Whether the text, blanks around it aside, is one number and nothing else: "12", "-.5",
+// "1.5E+07". Used to recognise the fixed columns of a file line.
+bool is_lone_number(std::string_view text);
+
+// Whether a number can be read from the text at all: some digit before anything else.
+bool holds_number(std::string_view text);
+
+// Real to whole number, a half going to the even neighbour.
+double round_half_even(double value);
+
+}  // namespace common

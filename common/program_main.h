@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "common/launch_block.h"
+#include "platform/pc.h"
+
+namespace common {
+
+// The whole of a program's main: the command tail (none ends the program at once, one that
+// is no launch block ends it with a message and status 2), then the program on the terminal.
+int program_main(int argc, char** argv,
+                 const std::function<int(platform::Pc&, const LaunchBlock&)>& run);
+
+}  // namespace common

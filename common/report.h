@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/error_handler.h"
+#include "common/record_line.h"
+#include "platform/disk.h"
+#include "platform/pc.h"
+
+namespace common {
+
+enum class Destination { disk, printer, screen };
+
+struct ReportOutput {
+  Destination destination;
+  std::string name;  // the report file, "LPT1:" or "scrn:"
+};
+
+// The step numbers of one report's operations.
+struct ReportSteps {
+  int open, write, close;
+};
+
+// "Print to:" with d) Disk, p) Printer, s) Screen; asks until one of them is chosen. Disk and
+// printer show "Wait - Writing Data to " and the output name.
+ReportOutput choose_destination(platform::Pc& pc, std::string_view base_name,
+                                std::string_view letters);
+
+// A report's output channel, every operation under the error handler.
+class ReportWriter {
+ public:
+  ReportWriter(platform::Pc& pc, ErrorHandler& errors, ReportOutput output, ReportSteps steps)
+      : pc_(pc), errors_(errors), output_(std::move(output)), steps_(steps) {}
+
+  bool to_screen() const { return output_.destination == Destination::screen; }
+  platform::Pc& pc() { return pc_; }
+
+  void open();
+  void close();
+  // A text and a line end.
+  void line(std::string_view text);
+  // A record line: its 80 characters, with a line end only on the disk, since the printer
+  // and the screen are 80 columns wide.
+  void record(const RecordLine& record);
+  // The hyphen line, the title padded to the next 14-column zone with the data file name
+  // after it, the hyphen line, and a line holding code 10.
+  void title_block(std::string_view title, std::string_view data_file_name);
+
+ private:
+  void write(std::string_view bytes);
+  platform::Pc& pc_;
+  ErrorHandler& errors_;
+  ReportOutput output_;
+  ReportSteps steps_;
+  std::unique_ptr<platform::OutputChannel> channel_;
+};
+
+inline constexpr int kRecordsPerPage = 16;
+inline constexpr std::string_view kContinuePrompt = " Press ENTER key to continue...";
+inline constexpr std::string_view kReturnPrompt = " Press ENTER key to return...";
+
+// A line prompt at row 25, column 1.
+void status_line_prompt(platform::Pc& pc, std::string_view prompt);
+
+// Records 1 to count, 16 to a page on the screen: each page on a cleared screen under its
+// page header, and " Press ENTER key to continue..." after a full page that more follow.
+void write_record_pages(ReportWriter& writer, const std::function<void()>& page_header,
+                        const std::vector<RecordLine>& lines, int count);
+
+// A report of one record list, as all three programs have them.
+struct Report {
+  std::string_view letters;  // of the disk file
+  std::string_view title;    // before the data file name in the title block
+  std::string data_file_name;
+  std::vector<std::string> header_lines;  // each written with a line end
+  const std::vector<RecordLine>& lines;
+  int count;
+  ReportSteps steps;
+};
+
+// The destination chooser, then the report written as one file-writing step: title block and
+// header lines on disk and printer, the records, the screen's prompts, closing.
+void run_report(platform::Pc& pc, ErrorHandler& errors, std::string_view base_name,
+                const Report& report);
+
+}  // namespace common

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// The PC character set: every byte of a screen cell is one of these 256 glyphs.
+char32_t cp437_to_unicode(std::uint8_t byte);
+
+// The byte whose glyph is this character, if the character set has one.
+std::optional<std::uint8_t> unicode_to_cp437(char32_t character);
+
+// A plain ASCII stand-in for terminals that cannot show Unicode.
+char cp437_to_ascii(std::uint8_t byte);
+
+}  // namespace platform

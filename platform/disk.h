@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/failure.h"
+
+namespace platform {
+
+// A sequential text file opened for reading. Lines come without their line end; a carriage
+// return before the line feed is dropped, so files with LF-only line ends read alike.
+class InputChannel {
+ public:
+  virtual ~InputChannel() = default;
+  // Input past the end of the file fails with code 62.
+  virtual Failure read_line(std::string& line) = 0;
+  virtual bool at_end() = 0;
+};
+
+// A text channel opened for writing. What is written becomes the file only when close()
+// succeeds; a channel destroyed without it leaves any earlier file as it was.
+class OutputChannel {
+ public:
+  virtual ~OutputChannel() = default;
+  // A write that fails has written nothing, so it may be tried again.
+  virtual Failure write(std::string_view bytes) = 0;
+  virtual Failure close() = 0;
+};
+
+// Files and devices by name: "LPT1:" is the printer, "scrn:" the screen, anything else a
+// path. Opening for writing replaces the file, safely.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  virtual Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) = 0;
+  virtual Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) = 0;
+};
+
+}  // namespace platform

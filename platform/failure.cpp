@@ -1,0 +1,44 @@
+#include "platform/failure.h"
+
+#include <cerrno>
+
+namespace platform {
+
+Failure failure_from_errno(int error_number) {
+  switch (error_number) {
+    case 0:
+      return failure::kNone;
+    case ENOENT:
+      return failure::kFileNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return failure::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return failure::kPermissionDenied;
+    case EIO:
+      return failure::kDeviceIo;
+    case ENOTDIR:
+    case ELOOP:
+      return failure::kPathNotFound;
+    case ENAMETOOLONG:
+    case EINVAL:
+      return failure::kBadFileName;
+    case EMFILE:
+    case ENFILE:
+      return failure::kTooManyFiles;
+    case ENXIO:
+    case ENODEV:
+      return failure::kDeviceUnavailable;
+    case ENOMEDIUM:
+      return failure::kDiskNotReady;
+    case ENOMEM:
+      return 7;
+    default:
+      return failure::kPathFileAccess;
+  }
+}
+
+}  // namespace platform

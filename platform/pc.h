@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+// The machine a program runs on. Front ends build one; programs get it by reference.
+struct Pc {
+  TextScreen& screen;
+  Keyboard& keyboard;
+  Clock& clock;
+  Disk& disk;
+};
+
+}  // namespace platform

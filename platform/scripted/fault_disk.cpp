@@ -1,0 +1,76 @@
+#include "platform/scripted/fault_disk.h"
+
+namespace platform {
+namespace {
+
+class FaultInput : public InputChannel {
+ public:
+  FaultInput(FaultDisk& disk, std::string name, std::unique_ptr<InputChannel> inner)
+      : disk_(disk), name_(std::move(name)), inner_(std::move(inner)) {}
+  Failure read_line(std::string& line) override {
+    if (Failure failed = disk_.next_operation(name_)) return failed;
+    return inner_->read_line(line);
+  }
+  bool at_end() override { return inner_->at_end(); }
+
+ private:
+  FaultDisk& disk_;
+  std::string name_;
+  std::unique_ptr<InputChannel> inner_;
+};
+
+class FaultOutput : public OutputChannel {
+ public:
+  FaultOutput(FaultDisk& disk, std::string name, std::unique_ptr<OutputChannel> inner)
+      : disk_(disk), name_(std::move(name)), inner_(std::move(inner)) {}
+  Failure write(std::string_view bytes) override {
+    if (Failure failed = disk_.next_operation(name_)) return failed;
+    return inner_->write(bytes);
+  }
+  Failure close() override {
+    if (Failure failed = disk_.next_operation(name_)) return failed;
+    return inner_->close();
+  }
+
+ private:
+  FaultDisk& disk_;
+  std::string name_;
+  std::unique_ptr<OutputChannel> inner_;
+};
+
+}  // namespace
+
+void FaultDisk::fail(const std::string& name, int nth_operation, Failure code, int times) {
+  faults_[name].push_back(Fault{nth_operation, nth_operation + times - 1, code});
+}
+
+int FaultDisk::operations(const std::string& name) const {
+  auto it = counts_.find(name);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+Failure FaultDisk::next_operation(const std::string& name) {
+  int nth = ++counts_[name];
+  for (const Fault& fault : faults_[name]) {
+    if (nth >= fault.first && nth <= fault.last) return fault.code;
+  }
+  return failure::kNone;
+}
+
+Failure FaultDisk::open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) {
+  if (Failure failed = next_operation(name)) return failed;
+  std::unique_ptr<InputChannel> inner;
+  if (Failure failed = disk_.open_input(name, inner)) return failed;
+  channel = std::make_unique<FaultInput>(*this, name, std::move(inner));
+  return failure::kNone;
+}
+
+Failure FaultDisk::open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) {
+  if (Failure failed = next_operation(name)) return failed;
+  std::unique_ptr<OutputChannel> inner;
+  if (Failure failed = disk_.open_output(name, inner)) return failed;
+  channel = std::make_unique<FaultOutput>(*this, name, std::move(inner));
+  return failure::kNone;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/devices.h"
+#include "platform/file_disk.h"
+#include "platform/pc.h"
+#include "platform/printer.h"
+#include "platform/scripted/fault_disk.h"
+
+namespace platform::scripted {
+
+// The program asked for a key after the last one of the script.
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("the program waited for a key after the end of the script") {}
+};
+
+// A printer that keeps every job it is given.
+class PrinterTray : public Printer {
+ public:
+  Failure ready() override { return connected ? failure::kNone : failure::kDeviceUnavailable; }
+  Failure print(std::string_view job) override;
+  bool connected = true;
+  std::vector<std::string> jobs;
+};
+
+// What the screen showed whenever the program waited: for a key, or for the clock.
+struct Wait {
+  enum class Kind { key, clock } kind;
+  TextScreen::Snapshot screen;
+  double seconds = 0;  // how long a clock wait lasted
+};
+
+// A PC for tests: keys come from a script, the clock jumps instead of sleeping, files live
+// in a folder of the test's own, and any disk operation can be told to fail.
+class ScriptedPc : public Keyboard, public Clock {
+ public:
+  explicit ScriptedPc(std::filesystem::path folder);
+  ScriptedPc(const ScriptedPc&) = delete;
+  ScriptedPc& operator=(const ScriptedPc&) = delete;
+
+  Pc& pc() { return pc_; }
+  TextScreen& screen() { return screen_; }
+  FaultDisk& disk() { return faults_; }
+  PrinterTray& printer() { return printer_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The script: keys in the order the program is to get them; an action runs when the
+  // program next waits for a key, before the following key reaches it.
+  ScriptedPc& type(std::string_view characters);
+  ScriptedPc& press(Key key);
+  ScriptedPc& then(std::function<void()> action);
+  bool script_done() const { return script_.empty(); }
+
+  const std::vector<Wait>& waits() const { return waits_; }
+  // The clock waits of 5 seconds or more, in order: the held messages.
+  std::vector<TextScreen::Snapshot> holds() const;
+
+  // The clock: seconds since midnight at the moment the test starts.
+  void set_time_of_day(double seconds) { time_of_day_at_start_ = seconds; }
+
+  Key wait_key() override;
+  double now() override { return now_; }
+  double seconds_since_midnight() override;
+  void sleep_until(double moment) override;
+
+  // The file's bytes, or "" for no file.
+  std::string file(const std::string& name) const;
+  void write_file(const std::string& name, std::string_view bytes) const;
+  bool has_file(const std::string& name) const;
+
+ private:
+  using Step = std::variant<Key, std::function<void()>>;
+
+  std::filesystem::path folder_;
+  TextScreen screen_;
+  FileDisk files_;
+  PrinterTray printer_;
+  Devices devices_;
+  FaultDisk faults_;
+  Pc pc_;
+  std::deque<Step> script_;
+  std::vector<Wait> waits_;
+  double now_ = 1000.0;
+  double time_of_day_at_start_ = 12 * 3600.0;
+};
+
+}  // namespace platform::scripted
+
+namespace platform::scripted {
+
+// One row of a screen seen earlier, as its 80 bytes.
+std::string row_of(const TextScreen::Snapshot& screen, int row);
+
+}  // namespace platform::scripted

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/pc.h"
+
+namespace platform::terminal {
+
+// A signal that asked the program to stop (SIGTERM, SIGHUP, SIGINT) while it waited. It
+// unwinds the program, so that files half written are dropped and the terminal restored.
+struct Interrupted {
+  int signal_number;
+};
+
+// The PC on the terminal the process runs in, through ncursesw: the text screen presented in
+// Unicode (or plain ASCII where the locale is not UTF-8), keys decoded into PC keys, the
+// real clock, the files of the working folder, the print queue. Waiting for a key or for the
+// clock blocks in the kernel. The terminal is restored when the object goes.
+class Terminal {
+ public:
+  Terminal();
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  Pc& pc();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::terminal
