@@ -56,7 +56,11 @@ std::optional<std::vector<FileItem>> cut_fixed_columns(std::string_view line,
   for (const FieldTriple& field : layout.fields) {
     end = std::max(end, static_cast<std::size_t>(field.column - 1 + field.width));
   }
-  if (line.size() > end || line.find('\t') != std::string_view::npos) return std::nullopt;
+  if (line.find('\t') != std::string_view::npos) return std::nullopt;
+  if (line.size() > end && line.find_first_not_of(' ', end) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  line = line.substr(0, std::min(line.size(), end));
   std::string padded(line);
   padded.resize(end, ' ');
 

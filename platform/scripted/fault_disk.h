@@ -16,6 +16,10 @@ class FaultDisk : public Disk {
   explicit FaultDisk(Disk& disk) : disk_(disk) {}
 
   void fail(const std::string& name, int nth_operation, Failure code, int times = 1);
+  // The same, counting from the operations done so far: 1 is the next one.
+  void fail_ahead(const std::string& name, int nth_next, Failure code, int times = 1) {
+    fail(name, operations(name) + nth_next, code, times);
+  }
   int operations(const std::string& name) const;
 
   Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) override;

@@ -48,6 +48,7 @@ class ScriptedPc : public Keyboard, public Clock {
 
   Pc& pc() { return pc_; }
   TextScreen& screen() { return screen_; }
+  const TextScreen& screen() const { return screen_; }
   FaultDisk& disk() { return faults_; }
   PrinterTray& printer() { return printer_; }
   const std::filesystem::path& folder() const { return folder_; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "common/data_file_reader.h"
+#include "common/messages.h"
+#include "common/record_kind.h"
+#include "common/record_line.h"
+
+namespace common {
+
+// Builds record line number record_number from the items a data file holds for it: each
+// number in its number text, a field that stood blank kept blank, texts left-justified. A
+// number that no text of its field's width can keep is stored as the nearest one, and a held
+// notice on the status line names the record, so that no value changes unseen.
+RecordLine record_from_items(const std::vector<FileItem>& items,
+                             const std::vector<FieldTriple>& fields, int record_number,
+                             MessageRoutine& messages);
+
+}  // namespace common

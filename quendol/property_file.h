@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "common/program_frame.h"
+#include "common/record_line.h"
+#include "quendol/property_records.h"
+
+namespace quendol {
+
+// The property records as the program holds them.
+struct PropertyRecords {
+  std::vector<common::RecordLine> lines = common::make_line_array(kPropertyLimit);
+  int count = 0;
+};
+
+// Reads the property file into the records: the count line, then one line per record.
+void read_property_file(common::ProgramFrame& frame, PropertyRecords& records);
+
+// Writes the records as the property file: the count in two columns, then each record line
+// with a comma in column 10.
+void write_property_file(common::ProgramFrame& frame, const PropertyRecords& records);
+
+}  // namespace quendol

@@ -1,0 +1,95 @@
+#include "quendol/quendol.h"
+
+#include "common/control.h"
+#include "common/editing_pass.h"
+#include "common/prompts.h"
+#include "common/report.h"
+#include "quendol/property_checks.h"
+#include "quendol/property_records.h"
+#include "quendol/quendol_messages.h"
+#include "quendol/steps.h"
+
+namespace quendol {
+namespace {
+
+const common::ProgramTraits& traits() {
+  static const common::ProgramTraits kTraits{
+      "QUENDOL",
+      "QUENDOL  member PROPerty editor",
+      "PRP",
+      quendol_messages(),
+      {" Do you want to continue? Y/N ", message::kNewFile, step::kOpenPropertyFile},
+  };
+  return kTraits;
+}
+
+}  // namespace
+
+Quendol::Quendol(platform::Pc& pc) : frame_(pc, traits()) {}
+
+void Quendol::set_up_record_kinds() {
+  tables_ = common::make_service_tables(property_kind().fields);
+}
+
+void Quendol::read_data_file() {
+  read_property_file(frame_, records_);
+}
+
+void Quendol::start_new_job() {
+  common::clear_line_array(records_.lines);
+  records_.count = 0;
+}
+
+void Quendol::draw_main_menu() {
+  platform::Pc& pc = frame_.pc();
+  pc.screen.clear();
+  common::fast_print(pc, 2, 30, "QUENDOL  Main Menu");
+  common::fast_print(pc, 4, 21, "1) Edit member PROPerty records");
+  common::fast_print(pc, 7, 21, "4) Print all member PROPerty records");
+  common::fast_print(pc, 16, 21, "9) FILE all records to disk  (do OFTEN!)");
+  common::fast_print(pc, 17, 21, "0) END QUENDOL - transfer to VOLMERIK Main Menu");
+  common::fast_print(pc, 23, 8, "Option Number? ");
+}
+
+void Quendol::main_menu() {
+  draw_main_menu();
+  platform::Key key = frame_.pc().keyboard.wait_key();
+  switch (key.code) {
+    case '1':
+      edit_properties();
+      break;
+    case '4':
+      print_properties();
+      break;
+    case '9':
+      write_property_file(frame_, records_);
+      break;
+    case '0':
+      if (frame_.finish_dialog()) throw common::EndProgram{};
+      break;
+    default:
+      break;
+  }
+}
+
+void Quendol::edit_properties() {
+  records_.count = common::run_editing_pass(
+      frame_.pc(), {property_kind(), tables_, records_.lines, records_.count, kPropertyLimit});
+  check_properties(frame_, records_);
+}
+
+void Quendol::print_properties() {
+  const common::RecordKind& kind = property_kind();
+  common::Report report{
+      "CAT",
+      "member PROPerties in file: ",
+      frame_.data_file_name(),
+      {kind.header_lines.begin(), kind.header_lines.end()},
+      records_.lines,
+      records_.count,
+      {step::kOpenReport, step::kWriteReport, step::kCloseReport},
+  };
+  common::run_report(frame_.pc(), frame_.errors(), frame_.base_name(), report);
+}
+
+}  // namespace quendol

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/launch_block.h"
+#include "common/program_frame.h"
+#include "common/record_kind.h"
+#include "quendol/property_file.h"
+
+namespace quendol {
+
+// QUENDOL: the member-type properties of a job.
+class Quendol : public common::Program {
+ public:
+  explicit Quendol(platform::Pc& pc);
+
+  // Start-up and the main menu until the program ends; the exit status.
+  int run(const common::LaunchBlock& block) { return common::run_program(*this, block); }
+
+  common::ProgramFrame& frame() override { return frame_; }
+  void set_up_record_kinds() override;
+  void read_data_file() override;
+  void start_new_job() override;
+  void main_menu() override;
+
+  const PropertyRecords& records() const { return records_; }
+
+ private:
+  void draw_main_menu();
+  void edit_properties();
+  void print_properties();
+
+  common::ProgramFrame frame_;
+  PropertyRecords records_;
+  common::ServiceTables tables_;
+};
+
+}  // namespace quendol

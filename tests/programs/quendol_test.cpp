@@ -1,0 +1,371 @@
+#include "quendol/quendol.h"
+
+#include <gtest/gtest.h>
+
+#include "common/record_line.h"
+#include "tests/support/program_run.h"
+
+namespace quendol {
+namespace {
+
+using platform::Key;
+using platform::keys::kEnter;
+using platform::scripted::row_of;
+using test_support::dos_lines;
+using test_support::line80;
+
+// A property record line from its eight field texts, each placed in its field.
+std::string property_line(const std::string& name, const std::vector<std::string>& values) {
+  common::RecordLine line = common::blank_line();
+  common::field_put(line, name, 1, 9, false);
+  const int columns[] = {11, 19, 28, 37, 48, 59, 70};
+  const int widths[] = {7, 8, 8, 10, 10, 10, 10};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    common::field_put(line, values[i], columns[i], widths[i], true);
+  }
+  return std::string(common::line_text(line));
+}
+
+std::string file_line(std::string record) {
+  record[9] = ',';
+  return record;
+}
+
+const std::string kSteel = property_line(
+    "IPE300", {"78.5", "2.1E+08", "8.1E+07", ".00538", "8.356E-05", "6.04E-06", "2.01E-07"});
+const std::string kColumn = property_line(
+    "HEB200", {"78.5", "2.1E+08", "8.1E+07", ".00781", "5.696E-05", "2.003E-05", "5.93E-07"});
+const std::string kTie = property_line(
+    "TIE", {"78.5", "2.1E+08", "8.1E+07", ".0012", ".0000001", ".0000001", ".0000002"});
+
+class QuendolTest : public ::testing::Test {
+ protected:
+  void write_property_file(const std::vector<std::string>& records) {
+    std::vector<std::string> lines = {records.size() < 10 ? " " + std::to_string(records.size())
+                                                          : std::to_string(records.size())};
+    for (const std::string& record : records) lines.push_back(file_line(record));
+    machine.write_file("BRIDGE.PRP", dos_lines(lines));
+  }
+
+  int run_quendol(int option_digit = 0) {
+    return program.run(test_support::launch_block("BRIDGE.JOB", option_digit));
+  }
+
+  // Keys that end the program from its main menu.
+  void then_finish() { machine.type("0Y"); }
+
+  std::string row(int r) const { return run.row(r); }
+  std::string trimmed(int r) const { return run.trimmed_row(r); }
+
+  test_support::ProgramRun run;
+  platform::scripted::ScriptedPc& machine = run.machine;
+  Quendol program{machine.pc()};
+};
+
+TEST_F(QuendolTest, StartsWithTheBannerAndReadsThePropertyFileIntoItsMainMenu) {
+  write_property_file({kSteel, kColumn});
+  machine.then([&] {
+    EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu");
+    EXPECT_EQ(trimmed(4), std::string(20, ' ') + "1) Edit member PROPerty records");
+    EXPECT_EQ(trimmed(7), std::string(20, ' ') + "4) Print all member PROPerty records");
+    EXPECT_EQ(trimmed(16), std::string(20, ' ') + "9) FILE all records to disk  (do OFTEN!)");
+    EXPECT_EQ(trimmed(17),
+              std::string(20, ' ') + "0) END QUENDOL - transfer to VOLMERIK Main Menu");
+    EXPECT_EQ(trimmed(23), std::string(7, ' ') + "Option Number?");
+    EXPECT_EQ(row(23).substr(7, 15), "Option Number? ");
+  });
+  then_finish();
+  EXPECT_EQ(run_quendol(), 0);
+  ASSERT_EQ(program.records().count, 2);
+  EXPECT_EQ(common::line_text(program.records().lines[1]), kSteel);
+  EXPECT_EQ(common::line_text(program.records().lines[2]), kColumn);
+  EXPECT_EQ(common::line_text(program.records().lines[0]), std::string(80, static_cast<char>(205)));
+}
+
+TEST_F(QuendolTest, AMissingFileShowsTheNewFileMessageThenYesGivesAnEmptyJob) {
+  machine.then([&] {
+    EXPECT_EQ(row(25).substr(0, 30), " Do you want to continue? Y/N ");
+    EXPECT_EQ(row(10).substr(24, 31), "QUENDOL  member PROPerty editor");
+    EXPECT_EQ(row(15).substr(24), "Wait - Reading BRIDGE.PRP from Disk" + std::string(21, ' '));
+  });
+  machine.type("y");
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  then_finish();
+  EXPECT_EQ(run_quendol(), 0);
+  EXPECT_EQ(program.records().count, 0);
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 26), "BRIDGE.PRP is a NEW file! ");
+  EXPECT_FALSE(machine.has_file("BRIDGE.PRP"));
+}
+
+TEST_F(QuendolTest, AnyOtherKeyAtTheNewFileQuestionEndsWithoutWriting) {
+  for (Key key : {Key::character('N'), kEnter, platform::keys::kEscape}) {
+    test_support::ProgramRun other;
+    Quendol quendol(other.machine.pc());
+    other.machine.press(key);
+    EXPECT_EQ(quendol.run(test_support::launch_block()), 0);
+    EXPECT_TRUE(other.machine.script_done());
+    EXPECT_TRUE(std::filesystem::is_empty(other.folder.path()));
+  }
+}
+
+TEST_F(QuendolTest, FilingWritesTheCountAndEveryRecordWithACommaInColumnTen) {
+  write_property_file({kSteel, kColumn, kTie});
+  std::string before = machine.file("BRIDGE.PRP");
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  std::string after = machine.file("BRIDGE.PRP");
+  EXPECT_EQ(after, dos_lines({" 3", file_line(kSteel), file_line(kColumn), file_line(kTie)}));
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(QuendolTest, ABlankFieldAndANameWithACommaReadBackAsTheyWereWritten) {
+  std::string odd = property_line("A,B", {"", "2.1E+08", "", "1", "", "", "3"});
+  write_property_file({odd, kTie});
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(common::line_text(program.records().lines[1]), odd);
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 2", file_line(odd), file_line(kTie)}));
+}
+
+TEST_F(QuendolTest, HandWrittenFilesReadFreeFormat) {
+  machine.write_file("BRIDGE.PRP",
+                     "2\nSTEEL, 78.5 2.1E8 8.1e7 .01 1E-4 1E-4 2E-4\n"
+                     "  \"ALU, 6061\",27\t7E7,2.6E7 0.02\n");
+  then_finish();
+  run_quendol();
+  ASSERT_EQ(program.records().count, 2);
+  EXPECT_EQ(
+      common::line_text(program.records().lines[1]),
+      property_line("STEEL", {"78.5", "2.1E+08", "8.1E+07", ".01", ".0001", ".0001", ".0002"}));
+  EXPECT_EQ(common::line_text(program.records().lines[2]),
+            property_line("ALU, 6061", {"27", "7E+07", "2.6E+07", ".02", "0", "0", "0"}));
+}
+
+TEST_F(QuendolTest, MoreThanSixtyFourRecordsKeepTheFirstSixtyFourAfterMessageNine) {
+  std::vector<std::string> records;
+  for (int i = 1; i <= 70; ++i)
+    records.push_back(property_line("T" + std::to_string(i), {"1", "2"}));
+  write_property_file(records);
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(program.records().count, 64);
+  EXPECT_EQ(common::line_text(program.records().lines[64]), records[63]);
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 46),
+            "Maximum nuber of member type entries is:  64  ");
+}
+
+TEST_F(QuendolTest, ANumberTooWideForItsFieldIsStoredNearestWithANotice) {
+  machine.write_file("BRIDGE.PRP", " 1\r\nWIDE, 123456.78 2.1E8 8E7 1 1 1 1\r\n");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(common::field_get(program.records().lines[1], 11, 7), " 123457");
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 46),
+            "Record  1 - Value 123456.78 stored as 123457  ");
+  EXPECT_EQ(trimmed(25), "");
+}
+
+TEST_F(QuendolTest, ACountOfZeroOrLessGivesNoRecords) {
+  for (const char* count : {" 0", "-3"}) {
+    test_support::ProgramRun other;
+    Quendol quendol(other.machine.pc());
+    other.machine.write_file("BRIDGE.PRP", dos_lines({count, file_line(kSteel)}));
+    other.machine.type("0Y");
+    quendol.run(test_support::launch_block());
+    EXPECT_EQ(quendol.records().count, 0) << count;
+  }
+}
+
+}  // namespace
+}  // namespace quendol
+
+namespace quendol {
+namespace {
+
+const std::string kBlank(80, ' ');
+
+TEST_F(QuendolTest, TheCheckingPassListsEachFindingUnderTheProgressLine) {
+  std::string no_modulus = property_line("STEEL", {"78.5", "0.0", "8.1E+07", "1"});
+  std::string no_area = property_line("STEEL", {"0", "2.1E+08", "8.1E+07", ""});
+  write_property_file({no_modulus, kBlank, no_area, property_line("STEEL", {"1", "1", "1", "1"})});
+  machine.type("1");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(1), "Checking record  4 out of  4 PROP Records");
+    EXPECT_EQ(trimmed(2), "");
+    EXPECT_EQ(trimmed(3), "Record  1 - Young's Modulus is NOT defined!");
+    EXPECT_EQ(trimmed(4), "Record  2 - Member Type is NOT descriptive!");
+    EXPECT_EQ(trimmed(5), "Record  2 - Young's Modulus is NOT defined!");
+    EXPECT_EQ(trimmed(6), "Record  2 - Cross Sectional Area is NOT defined!");
+    EXPECT_EQ(trimmed(7), "Record  3 - Member Type ALREADY in file!");
+    EXPECT_EQ(trimmed(8), "Record  3 - Cross Sectional Area is NOT defined!");
+    EXPECT_EQ(trimmed(9), "Record  4 - Member Type ALREADY in file!");
+    EXPECT_EQ(trimmed(10), "");
+    EXPECT_EQ(trimmed(25), "Press ANY key to continue ...");
+  });
+  machine.type(" ");
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(program.records().count, 4);
+}
+
+TEST_F(QuendolTest, ACleanCheckReturnsToTheMenuWithoutWaitingForAKey) {
+  write_property_file({kSteel, kColumn});
+  machine.type("1");
+  then_finish();
+  run_quendol();
+  // Main menu, main menu again, finish dialog: no "Press ANY key" in between.
+  ASSERT_EQ(machine.waits().size(), 3u);
+  EXPECT_EQ(row_of(machine.waits()[1].screen, 2).substr(29, 18), "QUENDOL  Main Menu");
+}
+
+}  // namespace
+}  // namespace quendol
+
+namespace quendol {
+namespace {
+
+std::vector<std::string> report_head() {
+  return {"----------------------------",
+          "member PROPerties in file: " + std::string(1, ' ') + "BRIDGE.PRP",
+          "----------------------------",
+          "\n",
+          " Member   Density  Young's   Shear   Xsection     Iyy        Izz      Torsion",
+          "  Type             Modulus  Modulus   Area                            Constant",
+          "--------- ###.### #.##E+## #.##E+## #.####E+## #.####E+## #.####E+## #.####E+##",
+          " "};
+}
+
+TEST_F(QuendolTest, ThePropertyReportOnDiskHasTheTitleBlockHeaderLinesAndRecords) {
+  write_property_file({kSteel, kTie});
+  machine.type("4");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(7), std::string(27, ' ') + "Print to:");
+    EXPECT_EQ(trimmed(10), std::string(29, ' ') + "d) Disk");
+    EXPECT_EQ(trimmed(12), std::string(29, ' ') + "p) Printer");
+    EXPECT_EQ(trimmed(14), std::string(29, ' ') + "s) Screen");
+    EXPECT_EQ(row(17).substr(21, 15), "Option Letter? ");
+  });
+  machine.type("x").press(platform::keys::kEscape).press(kEnter).type("d");
+  then_finish();
+  run_quendol();
+  std::vector<std::string> lines = report_head();
+  lines.push_back(kSteel);
+  lines.push_back(kTie);
+  EXPECT_EQ(machine.file("BRIDGE.CAT"), dos_lines(lines));
+  EXPECT_EQ(machine.file("BRIDGE.CAT").substr(100, 3), "\n\r\n");
+  // The chooser came back for x, Escape and ENTER.
+  EXPECT_EQ(machine.waits().size(), 7u);
+}
+
+TEST_F(QuendolTest, AnEmptyPropertyReportHoldsTheTitleBlockAndHeaderLinesOnly) {
+  machine.type("y4D");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(machine.file("BRIDGE.CAT"), dos_lines(report_head()));
+}
+
+TEST_F(QuendolTest, ThePrinterGetsOneJobWithEveryRecordOnARowOfItsOwn) {
+  write_property_file({kSteel, kTie});
+  machine.type("4p");
+  then_finish();
+  run_quendol();
+  std::vector<std::string> lines = report_head();
+  lines.push_back(kSteel);
+  lines.push_back(kTie);
+  ASSERT_EQ(machine.printer().jobs.size(), 1u);
+  EXPECT_EQ(machine.printer().jobs[0], dos_lines(lines));
+}
+
+TEST_F(QuendolTest, TheScreenReportPagesSixteenRecordsUnderTheHeaderLines) {
+  std::vector<std::string> records;
+  for (int i = 1; i <= 17; ++i)
+    records.push_back(property_line("T" + std::to_string(i), {"1", "2"}));
+  write_property_file(records);
+  machine.type("4s");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(1),
+              " Member   Density  Young's   Shear   Xsection     Iyy        Izz      Torsion");
+    EXPECT_EQ(row(5), records[0]);
+    EXPECT_EQ(row(20), records[15]);
+    EXPECT_EQ(trimmed(21), "");
+    EXPECT_EQ(trimmed(25), " Press ENTER key to continue...");
+  });
+  machine.type("ab");
+  machine.then([&] { EXPECT_EQ(trimmed(25), " Press ENTER key to continue...ab"); });
+  machine.press(kEnter);
+  machine.then([&] {
+    EXPECT_EQ(trimmed(3),
+              "--------- ###.### #.##E+## #.##E+## #.####E+## #.####E+## #.####E+## #.####E+##");
+    EXPECT_EQ(row(5), records[16]);
+    EXPECT_EQ(trimmed(6), "");
+    EXPECT_EQ(trimmed(25), " Press ENTER key to return...");
+  });
+  machine.press(kEnter);
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  then_finish();
+  run_quendol();
+  EXPECT_FALSE(machine.has_file("BRIDGE.CAT"));
+}
+
+TEST_F(QuendolTest, SixteenRecordsOnTheScreenMakeOnePageAndAnEmptyListOnlyThePrompt) {
+  for (int count : {16, 0}) {
+    test_support::ProgramRun other;
+    Quendol quendol(other.machine.pc());
+    std::vector<std::string> lines = {" " + std::to_string(count)};
+    for (int i = 1; i <= count; ++i) lines.push_back(file_line(kSteel));
+    other.machine.write_file("BRIDGE.PRP", dos_lines(lines));
+    other.machine.type("4s");
+    other.machine.then([&] {
+      EXPECT_EQ(other.trimmed_row(25), " Press ENTER key to return...") << count;
+      if (count == 0) {
+        for (int r = 1; r < 25; ++r) EXPECT_EQ(other.trimmed_row(r), "") << r;
+      }
+    });
+    other.machine.press(kEnter).type("0Y");
+    quendol.run(test_support::launch_block());
+    EXPECT_TRUE(other.machine.script_done());
+  }
+}
+
+TEST_F(QuendolTest, TheFinishDialogReturnsToTheMenuOnAnyKeyButYes) {
+  write_property_file({kSteel});
+  machine.type("0");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(10), std::string(19, ' ') + "QUENDOL has finished.");
+    EXPECT_EQ(trimmed(12), std::string(19, ' ') + "Press N for another chance to FILE.");
+    EXPECT_EQ(row(14).substr(19, 49), "Do you want to return to VOLMERIK Main Menu? Y/N ");
+  });
+  machine.type("N");
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  machine.type("0").press(kEnter).type("0y");
+  EXPECT_EQ(run_quendol(), 0);
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(program.records().count, 1);
+}
+
+TEST_F(QuendolTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
+  for (int digit : {4, 5, 6, 7}) {
+    test_support::ProgramRun other;
+    Quendol quendol(other.machine.pc());
+    other.machine.type("y0");
+    EXPECT_EQ(quendol.run(test_support::launch_block("BRIDGE.JOB", digit)), 0);
+    EXPECT_TRUE(other.machine.script_done()) << digit;
+  }
+}
+
+TEST_F(QuendolTest, AJobNameWithoutADotNamesTheFileByItsLettersAlone) {
+  test_support::ProgramRun other;
+  Quendol quendol(other.machine.pc());
+  other.machine.write_file("PRP", dos_lines({" 1", file_line(kSteel)}));
+  other.machine.type("0Y");
+  quendol.run(test_support::launch_block("BRIDGE"));
+  EXPECT_EQ(quendol.records().count, 1);
+}
+
+}  // namespace
+}  // namespace quendol

@@ -1,0 +1,28 @@
+#include "tests/support/program_run.h"
+
+namespace test_support {
+
+common::LaunchBlock launch_block(const std::string& job_name, int option_digit) {
+  std::string option_text = " " + std::to_string(option_digit);
+  return *common::LaunchBlock::build(option_text, job_name);
+}
+
+std::string ProgramRun::trimmed_row(int row_number) const {
+  std::string text = row(row_number);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string dos_lines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+std::string line80(const std::string& text) {
+  std::string line = text;
+  line.resize(80, ' ');
+  return line;
+}
+
+}  // namespace test_support

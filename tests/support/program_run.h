@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/launch_block.h"
+#include "platform/scripted/scripted_pc.h"
+#include "tests/support/temp_folder.h"
+
+namespace test_support {
+
+// The launch block the menu program would hand over for a job and an option digit.
+common::LaunchBlock launch_block(const std::string& job_name = "BRIDGE.JOB", int option_digit = 0);
+
+// A scripted PC in a folder of its own, for a whole-program test.
+struct ProgramRun {
+  TempFolder folder;
+  platform::scripted::ScriptedPc machine{folder.path()};
+
+  std::string row(int row) const { return machine.screen().row_text(row); }
+  // A row with its trailing blanks removed, for readable expectations.
+  std::string trimmed_row(int row) const;
+};
+
+// Lines joined with CR LF after each: the bytes of a data file.
+std::string dos_lines(const std::vector<std::string>& lines);
+
+// A text padded with blanks to 80 characters.
+std::string line80(const std::string& text);
+
+}  // namespace test_support
