@@ -12,6 +12,16 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A control character in a hand-written name (a tab, say) would not read back from the
+// file's fixed columns: it becomes a blank, as the record editor lets the user type none.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 RecordLine record_from_items(const std::vector<FileItem>& items,
@@ -22,7 +32,7 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
     if (!field.numeric()) {
-      field_put(line, item.text, field.column, field.width, false);
+      field_put(line, printable(item.text), field.column, field.width, false);
       continue;
     }
     if (item.blank) continue;

@@ -11,10 +11,12 @@ Failure PrinterTray::print(std::string_view job) {
   return failure::kNone;
 }
 
-ScriptedPc::ScriptedPc(std::filesystem::path folder)
+ScriptedPc::ScriptedPc(std::filesystem::path folder) : ScriptedPc(std::move(folder), printer_) {}
+
+ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer& printer)
     : folder_(std::move(folder)),
       files_(folder_),
-      devices_(files_, printer_, screen_),
+      devices_(files_, printer, screen_),
       faults_(devices_),
       pc_{screen_, *this, *this, faults_} {}
 

@@ -43,6 +43,8 @@ struct Wait {
 class ScriptedPc : public Keyboard, public Clock {
  public:
   explicit ScriptedPc(std::filesystem::path folder);
+  // The same, printing through another printer (the real print queue, say).
+  ScriptedPc(std::filesystem::path folder, Printer& printer);
   ScriptedPc(const ScriptedPc&) = delete;
   ScriptedPc& operator=(const ScriptedPc&) = delete;
 

@@ -1,0 +1,176 @@
+// The error handler against real faults of the machine: a read-only mount, a full disk and a
+// print command that fails. Mounting needs root; elsewhere these tests are skipped.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/printer.h"
+#include "quendol/quendol.h"
+#include "tests/support/program_run.h"
+
+namespace quendol {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::keys::kEnter;
+using test_support::dos_lines;
+
+const std::string kSteel =
+    "STEEL    ,   78.5  2.1E+08  8.1E+07       .005      .0001      .0001      .0002 ";
+const std::string kAlu =
+    "ALU      ,     27    7E+07  2.6E+07       .004      .0001      .0001      .0002 ";
+
+// A small memory file system of the test's own, mounted over a folder.
+class Mount {
+ public:
+  explicit Mount(const fs::path& folder, const std::string& options) : folder_(folder) {
+    mounted_ = ::mount("suite-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~Mount() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  bool remount(bool read_only) {
+    unsigned long flags = MS_REMOUNT | (read_only ? MS_RDONLY : 0);
+    return ::mount("suite-test", folder_.c_str(), "tmpfs", flags, nullptr) == 0;
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+class RealFaultTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+  }
+  std::string trimmed(int r) const { return run.trimmed_row(r); }
+  test_support::ProgramRun run;
+};
+
+TEST_F(RealFaultTest, AReadOnlyDiskGetsTheDiskPromptAndTheRetrySucceedsOnceItIsWritable) {
+  Mount disk(run.folder.path(), "size=1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no tmpfs mount here";
+  platform::scripted::ScriptedPc& machine = run.machine;
+  machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
+  ASSERT_TRUE(disk.remount(true));
+
+  Quendol program(machine.pc());
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(25), " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
+  });
+  machine.press(kEnter);  // still read-only: the prompt comes again
+  machine.then([&] {
+    EXPECT_EQ(trimmed(25), " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
+    ASSERT_TRUE(disk.remount(false));
+  });
+  machine.press(kEnter).type("0Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 1", kSteel}));
+}
+
+TEST_F(RealFaultTest, AFullDiskGetsTheDiskFullPromptAndAWholeFileOnceThereIsRoom) {
+  Mount disk(run.folder.path(), "size=64k");
+  if (!disk.mounted()) GTEST_SKIP() << "no tmpfs mount here";
+  platform::scripted::ScriptedPc& machine = run.machine;
+  std::vector<std::string> lines = {"40"};
+  for (int i = 0; i < 40; ++i) lines.push_back(i % 2 ? kSteel : kAlu);
+  machine.write_file("BRIDGE.PRP", dos_lines(lines));
+  fs::path filler = run.folder.path() / "filler";
+
+  Quendol program(machine.pc());
+  machine.then([&] {
+    std::ofstream fill(filler, std::ios::binary);
+    std::string block(4096, 'x');
+    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+  });
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
+    fs::remove(filler);
+  });
+  machine.press(kEnter).type("0Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines(lines));
+  // Nothing half written is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(run.folder.path()), fs::directory_iterator()), 1);
+}
+
+// A print command of the test's own on the search path.
+class FakePrintCommand {
+ public:
+  explicit FakePrintCommand(const fs::path& folder) : folder_(folder / "commands") {
+    fs::create_directory(folder_);
+    const char* path = std::getenv("PATH");
+    saved_path_ = path ? path : "";
+    ::setenv("PATH", (folder_.string() + ":" + saved_path_).c_str(), 1);
+  }
+  ~FakePrintCommand() { ::setenv("PATH", saved_path_.c_str(), 1); }
+  void script(const std::string& body) {
+    fs::path lp = folder_ / "lp";
+    std::ofstream(lp) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(lp, fs::perms::owner_all);
+  }
+
+ private:
+  fs::path folder_;
+  std::string saved_path_;
+};
+
+TEST(RealPrinter, AFailingPrintCommandGetsThePrinterPromptAndTheJobIsSentAgain) {
+  test_support::TempFolder folder;
+  FakePrintCommand lp(folder.path());
+  lp.script("cat > /dev/null; exit 1");
+  fs::path printed = folder.path() / "printed";
+  platform::PrintQueue queue;
+  platform::scripted::ScriptedPc machine(folder.path(), queue);
+  machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
+
+  Quendol program(machine.pc());
+  machine.type("4p");
+  machine.then([&] {
+    EXPECT_EQ(machine.screen().row_text(25).substr(0, 65),
+              " Check printer for POWER & PAPER!  Press ENTER key to continue...");
+    lp.script("cat > '" + printed.string() + "'");
+  });
+  machine.press(kEnter).type("0Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  std::ifstream in(printed, std::ios::binary);
+  std::string job((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(job.find("----------------------------\r\nmember PROPerties in file:  BRIDGE.PRP\r\n"),
+            0u);
+  EXPECT_NE(job.find(kSteel.substr(0, 9) + " " + kSteel.substr(10) + "\r\n"), std::string::npos);
+}
+
+TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
+  test_support::TempFolder folder;
+  const char* path = std::getenv("PATH");
+  std::string saved = path ? path : "";
+  ::setenv("PATH", folder.path().c_str(), 1);
+  platform::PrintQueue queue;
+  platform::scripted::ScriptedPc machine(folder.path(), queue);
+  machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
+  Quendol program(machine.pc());
+  machine.type("4p");
+  machine.then([&] {
+    EXPECT_EQ(machine.screen().row_text(24).substr(0, 47),
+              " ERROR:# 68 recovery at line 3010 NOT provided!");
+  });
+  machine.press(kEnter).type("Y");
+  program.run(test_support::launch_block());
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_TRUE(machine.script_done());
+}
+
+}  // namespace
+}  // namespace quendol
