@@ -11,7 +11,7 @@
 namespace tarvelo {
 namespace {
 
-// The divisor as the original single-precision constant holds it.
+// 2.2 as a single-precision constant holds it; the step sizes are those of that value.
 constexpr double kStepDivisor = static_cast<double>(2.2f);
 
 std::int16_t list_value(double value) {
