@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/record_line.h"
 #include "tests/support/program_run.h"
 
@@ -192,7 +194,7 @@ TEST_F(QuendolTest, TheCheckingPassListsEachFindingUnderTheProgressLine) {
   std::string no_modulus = property_line("STEEL", {"78.5", "0.0", "8.1E+07", "1"});
   std::string no_area = property_line("STEEL", {"0", "2.1E+08", "8.1E+07", ""});
   write_property_file({no_modulus, kBlank, no_area, property_line("STEEL", {"1", "1", "1", "1"})});
-  machine.type("1");
+  machine.type("1").press(platform::keys::function(2));
   machine.then([&] {
     EXPECT_EQ(trimmed(1), "Checking record  4 out of  4 PROP Records");
     EXPECT_EQ(trimmed(2), "");
@@ -215,12 +217,12 @@ TEST_F(QuendolTest, TheCheckingPassListsEachFindingUnderTheProgressLine) {
 
 TEST_F(QuendolTest, ACleanCheckReturnsToTheMenuWithoutWaitingForAKey) {
   write_property_file({kSteel, kColumn});
-  machine.type("1");
+  machine.type("1").press(platform::keys::function(2));
   then_finish();
   run_quendol();
-  // Main menu, main menu again, finish dialog: no "Press ANY key" in between.
-  ASSERT_EQ(machine.waits().size(), 3u);
-  EXPECT_EQ(row_of(machine.waits()[1].screen, 2).substr(29, 18), "QUENDOL  Main Menu");
+  // Main menu, editor, main menu again, finish dialog: no "Press ANY key" in between.
+  ASSERT_EQ(machine.waits().size(), 4u);
+  EXPECT_EQ(row_of(machine.waits()[2].screen, 2).substr(29, 18), "QUENDOL  Main Menu");
 }
 
 }  // namespace
@@ -365,6 +367,63 @@ TEST_F(QuendolTest, AJobNameWithoutADotNamesTheFileByItsLettersAlone) {
   other.machine.type("0Y");
   quendol.run(test_support::launch_block("BRIDGE"));
   EXPECT_EQ(quendol.records().count, 1);
+}
+
+}  // namespace
+}  // namespace quendol
+
+namespace quendol {
+namespace {
+
+using platform::keys::function;
+using platform::keys::kTab;
+
+TEST_F(QuendolTest, RecordsTypedInTheEditorAreCheckedAndFiledInTheirFields) {
+  machine.type("y1");
+  machine.type("STEEL").press(kTab).type("78.5").press(kTab).type("2.1E+08").press(kTab);
+  machine.type("8.1E+07").press(kTab).type(".005").press(kTab).type(".0001").press(kTab);
+  machine.type(".0001").press(kTab).type(".0002");
+  machine.press(function(2));
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(
+      machine.file("BRIDGE.PRP"),
+      dos_lines(
+          {" 1",
+           "STEEL    ,   78.5  2.1E+08  8.1E+07       .005      .0001      .0001      .0002 "}));
+}
+
+TEST_F(QuendolTest, LeavingThroughTheEditorEndsAtOnceAndKeepsTheFile) {
+  write_property_file({kSteel});
+  std::string before = machine.file("BRIDGE.PRP");
+  machine.type("1XYZ").press(function(1));
+  machine.then([&] { EXPECT_EQ(row(25).substr(0, 25), "Leave without saving? Y/N"); });
+  machine.type("y");
+  EXPECT_EQ(run_quendol(), 0);
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), before);
+}
+
+}  // namespace
+}  // namespace quendol
+
+namespace quendol {
+namespace {
+
+TEST_F(QuendolTest, TheSampleJobsPropertiesAreCleanAndFileBackByteForByte) {
+  std::ifstream sample(std::string(SUITE_EXAMPLES) + "/PORTAL.PRP", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  machine.write_file("PORTAL.PRP", bytes);
+  machine.type("1").press(platform::keys::function(2));
+  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
+  machine.type("9");
+  then_finish();
+  program.run(test_support::launch_block("PORTAL.JOB"));
+  EXPECT_EQ(program.records().count, 4);
+  EXPECT_EQ(machine.file("PORTAL.PRP"), bytes);
 }
 
 }  // namespace
