@@ -1,0 +1,109 @@
+#include "launcher/suite_menu.h"
+
+#include "common/prompts.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kTitleRow = 3;
+constexpr int kTitleColumn = 31;
+constexpr std::string_view kTitle = "VOLMERIK Main Menu";
+constexpr int kJobRow = 6;
+constexpr int kLabelColumn = 15;
+constexpr int kFirstChoiceRow = 10;
+constexpr int kChoiceColumn = 20;
+constexpr int kAvailabilityColumn = 55;
+constexpr int kPromptRow = 20;
+constexpr char kRuleCharacter = '\xCD';
+
+// The job's path as it fits after its label, its start cut off when it does not.
+std::string shown_path(const std::string& path, std::size_t room) {
+  if (path.size() <= room) return path;
+  return "..." + path.substr(path.size() - (room - 3));
+}
+
+std::string fitted(std::string text) {
+  text.resize(platform::TextScreen::kColumns, ' ');
+  return text;
+}
+
+}  // namespace
+
+void SuiteMenu::draw(platform::Pc& pc) const {
+  pc.screen.set_colour(7, 0);
+  pc.screen.clear();
+  common::fast_print(pc, kTitleRow, kTitleColumn, kTitle);
+  common::fast_print(pc, kTitleRow + 1, kTitleColumn, std::string(kTitle.size(), kRuleCharacter));
+
+  std::string job_label = "Job:    ";
+  std::size_t room = platform::TextScreen::kColumns - (kLabelColumn - 1) - job_label.size();
+  common::fast_print(pc, kJobRow, kLabelColumn, job_label + shown_path(job_path_, room));
+  common::fast_print(pc, kJobRow + 1, kLabelColumn, "Option: " + std::to_string(option_digit_));
+
+  int row = kFirstChoiceRow;
+  for (const ProgramEntry& entry : suite_programs()) {
+    std::string line = std::string(1, entry.menu_key) + ") " + std::string(entry.name) + "  - " +
+                       std::string(entry.purpose);
+    common::fast_print(pc, row, kChoiceColumn, line);
+    if (!programs_.available(entry.program)) {
+      common::fast_print(pc, row, kAvailabilityColumn, "(not available)");
+    }
+    row += 2;
+  }
+  common::fast_print(pc, row, kChoiceColumn, "0) Quit");
+  common::fast_print(pc, kPromptRow, kChoiceColumn, "Press the number of your choice.");
+  show_notice(pc);
+}
+
+void SuiteMenu::show_notice(platform::Pc& pc) const {
+  common::fast_print(pc, common::kStatusRow, 1, fitted(notice_));
+}
+
+std::optional<SuiteProgram> SuiteMenu::choose(platform::Pc& pc) {
+  draw(pc);
+  for (;;) {
+    platform::Key key = pc.keyboard.wait_key();
+    if (!notice_.empty()) {
+      notice_.clear();
+      show_notice(pc);
+    }
+    if (key.is_extended()) continue;
+    if (key.code == '0') return std::nullopt;
+    for (const ProgramEntry& entry : suite_programs()) {
+      if (key.code != entry.menu_key) continue;
+      if (programs_.available(entry.program)) return entry.program;
+      notice_ = std::string(entry.name) + " is not available: it has not been built.";
+      show_notice(pc);
+    }
+  }
+}
+
+int SuiteMenu::start(SuiteProgram program) {
+  std::string name(program_entry(program).name);
+  PreparedLaunch launch = prepare_launch(job_path_, option_digit_);
+  if (!launch.request) {
+    notice_ = launch.refusal;
+    return 0;
+  }
+  RunResult result = programs_.start(program, *launch.request);
+  if (!result.started) {
+    notice_ = name + " could not be started: " + result.problem;
+  } else if (result.status != 0) {
+    notice_ = name + " ended with status " + std::to_string(result.status) + ".";
+  }
+  return result.stop_signal;
+}
+
+int SuiteMenu::run(const OpenConsole& open_console) {
+  for (;;) {
+    std::optional<SuiteProgram> chosen;
+    {
+      std::unique_ptr<Console> console = open_console();
+      chosen = choose(console->pc());
+    }
+    if (!chosen) return 0;
+    if (int stop_signal = start(*chosen)) return 128 + stop_signal;
+  }
+}
+
+}  // namespace launcher

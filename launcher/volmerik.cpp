@@ -1,0 +1,83 @@
+#include "launcher/volmerik.h"
+
+#include <exception>
+#include <optional>
+
+#include "launcher/suite_menu.h"
+#include "platform/terminal/terminal.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kNotStartedStatus = 127;
+constexpr const char* kUsage =
+    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)";
+
+struct Job {
+  std::string path;
+  int option_digit = 0;
+};
+
+// JOB [DIGIT]: none when they are not that.
+std::optional<Job> read_job(const std::vector<std::string>& arguments, std::size_t first) {
+  if (arguments.size() <= first || arguments.size() > first + 2) return std::nullopt;
+  std::size_t count = arguments.size() - first;
+  const std::string& path = arguments[first];
+  if (path.empty() || path[0] == '-') return std::nullopt;
+  if (count == 1) return Job{path, 0};
+  const std::string& digit = arguments[first + 1];
+  if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return std::nullopt;
+  return Job{path, digit[0] - '0'};
+}
+
+int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
+              std::ostream& errors) {
+  std::string name(program_entry(program).name);
+  PreparedLaunch launch = prepare_launch(job.path, job.option_digit);
+  if (!launch.request) {
+    errors << "volmerik: " << launch.refusal << "\n";
+    return kUsageStatus;
+  }
+  if (!programs.available(program)) {
+    errors << "volmerik: " << name << " is not available: it has not been built\n";
+    return kNotStartedStatus;
+  }
+  RunResult result = programs.start(program, *launch.request);
+  if (result.stop_signal != 0) return 128 + result.stop_signal;
+  if (!result.started) {
+    errors << "volmerik: " << name << " could not be started: " << result.problem << "\n";
+    return kNotStartedStatus;
+  }
+  return result.status;
+}
+
+int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_console,
+         std::ostream& errors) {
+  try {
+    return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
+  } catch (const platform::terminal::Interrupted& interrupted) {
+    return 128 + interrupted.signal_number;
+  } catch (const std::exception& error) {
+    errors << "volmerik: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
+             const OpenConsole& open_console, std::ostream& errors) {
+  bool one_program = !arguments.empty() && arguments[0] == "--start";
+  std::optional<SuiteProgram> program;
+  if (one_program && arguments.size() > 1) program = find_program(arguments[1]);
+  std::optional<Job> job = read_job(arguments, one_program ? 2 : 0);
+  if (!job || (one_program && !program)) {
+    errors << kUsage << "\n";
+    return kUsageStatus;
+  }
+  if (one_program) return start_one(*program, *job, programs, errors);
+  return menu(*job, programs, open_console, errors);
+}
+
+}  // namespace launcher

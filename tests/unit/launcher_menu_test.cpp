@@ -1,0 +1,175 @@
+#include "launcher/suite_menu.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "platform/key.h"
+#include "tests/launcher_support/launcher_fakes.h"
+#include "tests/support/temp_folder.h"
+
+namespace launcher {
+namespace {
+
+using platform::scripted::row_of;
+using Start = launcher_test::FakePrograms::Start;
+
+std::string at(int column, const std::string& text) {
+  return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
+}
+
+// The row of a program not built.
+std::string not_available(const std::string& choice) {
+  std::string line = at(20, choice);
+  line.resize(54, ' ');
+  return line + "(not available)";
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+struct MenuRun {
+  test_support::TempFolder folder;
+  platform::scripted::ScriptedPc machine{folder.path()};
+  launcher_test::FakePrograms programs;
+  std::string job = (folder.path() / "BRIDGE.JOB").string();
+
+  int run(int option_digit = 0) {
+    return SuiteMenu(job, option_digit, programs).run(programs.console_opener(machine));
+  }
+  // A row as the screen showed it at the program's wait for its nth key.
+  std::string row(std::size_t wait, int row_number) const {
+    return trimmed(row_of(machine.waits().at(wait).screen, row_number));
+  }
+};
+
+TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
+  MenuRun menu;
+  menu.programs.built = {SuiteProgram::tarvelo, SuiteProgram::quendol};
+  menu.machine.type("0");
+  EXPECT_EQ(menu.run(5), 0);
+
+  ASSERT_EQ(menu.machine.waits().size(), 1u);
+  EXPECT_EQ(menu.row(0, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_EQ(menu.row(0, 4), at(31, std::string(18, '\xCD')));
+  EXPECT_EQ(menu.row(0, 6), at(15, "Job:    " + menu.job));
+  EXPECT_EQ(menu.row(0, 7), at(15, "Option: 5"));
+  EXPECT_EQ(menu.row(0, 10), at(20, "1) TARVELO  - nodes and members"));
+  EXPECT_EQ(menu.row(0, 12), not_available("2) BRISKAN  - load cases"));
+  EXPECT_EQ(menu.row(0, 14), at(20, "3) QUENDOL  - member properties"));
+  EXPECT_EQ(menu.row(0, 16), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 20), at(20, "Press the number of your choice."));
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 18, 19, 21, 22, 23, 24, 25}) {
+    EXPECT_EQ(menu.row(0, row), "") << "row " << row;
+  }
+  EXPECT_TRUE(menu.programs.starts.empty());
+}
+
+TEST(SuiteMenu, ALongJobPathLosesItsStart) {
+  MenuRun menu;
+  menu.job = "/" + std::string(100, 'a') + "/BRIDGE.JOB";
+  menu.machine.type("0");
+  menu.run();
+  std::string shown = "..." + menu.job.substr(menu.job.size() - 55);
+  EXPECT_EQ(menu.row(0, 6), at(15, "Job:    " + shown));
+  EXPECT_EQ(menu.row(0, 6).size(), 80u);
+  EXPECT_EQ(menu.row(0, 7), at(15, "Option: 0"));
+}
+
+TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
+  MenuRun menu;
+  menu.programs.built = {SuiteProgram::tarvelo};
+  menu.machine.type("2x0");
+  EXPECT_EQ(menu.run(), 0);
+
+  EXPECT_TRUE(menu.programs.starts.empty());
+  ASSERT_EQ(menu.machine.waits().size(), 3u);
+  EXPECT_EQ(menu.row(1, 25), "BRISKAN is not available: it has not been built.");
+  EXPECT_EQ(menu.row(1, 12), not_available("2) BRISKAN  - load cases"));
+  EXPECT_EQ(menu.row(2, 25), "") << "the notice goes with the next key";
+}
+
+TEST(SuiteMenu, OtherKeysAreIgnored) {
+  MenuRun menu;
+  menu.machine.type("4a")
+      .press(platform::keys::kEnter)
+      .press(platform::keys::function(1))
+      .press(platform::Key::extended('0'))  // scan code 48 is no "0"
+      .type("0");
+  EXPECT_EQ(menu.run(), 0);
+  EXPECT_TRUE(menu.programs.starts.empty());
+  EXPECT_EQ(menu.machine.waits().size(), 6u);
+  EXPECT_EQ(menu.programs.consoles_opened, 1);
+}
+
+TEST(SuiteMenu, EachChoiceStartsItsProgramWithTheTerminalGivenBack) {
+  MenuRun menu;
+  menu.machine.type("13").press(platform::Key::character('1')).type("0");
+  EXPECT_EQ(menu.run(4), 0);
+
+  const std::vector<Start>& starts = menu.programs.starts;
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_EQ(starts[0].program, SuiteProgram::tarvelo);
+  EXPECT_EQ(starts[1].program, SuiteProgram::quendol);
+  EXPECT_EQ(starts[2].program, SuiteProgram::tarvelo);
+  for (const Start& start : starts) {
+    EXPECT_EQ(start.open_consoles, 0);
+    EXPECT_EQ(start.request.folder, menu.folder.path());
+    EXPECT_EQ(start.request.block.base_name(), "BRIDGE.");
+    EXPECT_EQ(start.request.block.option_text(), " 4");
+  }
+  // The menu again after each program, on a console of its own.
+  EXPECT_EQ(menu.programs.consoles_opened, 4);
+  EXPECT_EQ(menu.programs.open_consoles, 0);
+  ASSERT_EQ(menu.machine.waits().size(), 4u);
+  for (std::size_t wait = 0; wait < 4; ++wait) {
+    EXPECT_EQ(menu.row(wait, 3), at(31, "VOLMERIK Main Menu"));
+    EXPECT_EQ(menu.row(wait, 25), "");
+  }
+}
+
+TEST(SuiteMenu, TellsHowAProgramEndedWhenItFailed) {
+  struct Case {
+    RunResult result;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {RunResult{true, 3, ""}, "TARVELO ended with status 3."},
+      {RunResult{true, 143, ""}, "TARVELO ended with status 143."},
+      {RunResult{false, 0, "tarvelo: Permission denied"},
+       "TARVELO could not be started: tarvelo: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    MenuRun menu;
+    menu.programs.result = c.result;
+    menu.machine.type("1x0");
+    EXPECT_EQ(menu.run(), 0);
+    EXPECT_EQ(menu.row(1, 25), c.notice);
+    EXPECT_EQ(menu.row(1, 3), at(31, "VOLMERIK Main Menu"));
+    EXPECT_EQ(menu.row(2, 25), "");
+  }
+}
+
+TEST(SuiteMenu, AStopRequestWhileAProgramRanEndsTheMenu) {
+  MenuRun menu;
+  menu.programs.result = RunResult{true, 0, "", SIGHUP};
+  menu.machine.type("1");
+  EXPECT_EQ(menu.run(), 128 + SIGHUP);
+  EXPECT_EQ(menu.programs.starts.size(), 1u);
+  EXPECT_EQ(menu.programs.consoles_opened, 1);
+}
+
+TEST(SuiteMenu, ARefusedJobIsToldOnTheScreen) {
+  MenuRun menu;
+  menu.job = (menu.folder.path() / "missing" / "BRIDGE.JOB").string();
+  menu.machine.type("1").type("0");
+  EXPECT_EQ(menu.run(), 0);
+  EXPECT_TRUE(menu.programs.starts.empty());
+  std::string refusal =
+      "the job's folder does not exist: " + (menu.folder.path() / "missing").string();
+  EXPECT_EQ(menu.row(1, 25), refusal.substr(0, 80));
+}
+
+}  // namespace
+}  // namespace launcher

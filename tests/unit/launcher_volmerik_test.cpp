@@ -1,0 +1,129 @@
+#include "launcher/volmerik.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/terminal/terminal.h"
+#include "tests/launcher_support/launcher_fakes.h"
+#include "tests/support/temp_folder.h"
+
+namespace launcher {
+namespace {
+
+const std::filesystem::path kFakeProgram = LAUNCHER_FAKE_PROGRAM;
+const std::string kUsage =
+    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n";
+
+struct Launcher {
+  test_support::TempFolder folder;
+  platform::scripted::ScriptedPc machine{folder.path()};
+  launcher_test::FakePrograms programs;
+  std::ostringstream errors;
+  std::string job = (folder.path() / "BRIDGE.JOB").string();
+
+  int run(const std::vector<std::string>& arguments) {
+    return volmerik(arguments, programs, programs.console_opener(machine), errors);
+  }
+};
+
+TEST(Volmerik, BadUsageShowsTheUsageLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {""},
+      {"--start"},
+      {"--start", "tarvelo"},
+      {"--start", "nosuch", "BRIDGE.JOB"},
+      {"--start", "tarvelo", "BRIDGE.JOB", "1", "2"},
+      {"BRIDGE.JOB", "12"},
+      {"BRIDGE.JOB", "x"},
+      {"BRIDGE.JOB", ""},
+      {"BRIDGE.JOB", "1", "extra"},
+      {"--help"},
+      {"-s", "BRIDGE.JOB"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    Launcher launcher;
+    EXPECT_EQ(launcher.run(arguments), 2) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(launcher.errors.str(), kUsage);
+    EXPECT_TRUE(launcher.programs.starts.empty());
+    EXPECT_EQ(launcher.programs.consoles_opened, 0);
+  }
+}
+
+TEST(Volmerik, StartRunsOneProgramAndPassesItsStatusOn) {
+  test_support::TempFolder bin;
+  std::filesystem::create_symlink(kFakeProgram, bin.path() / "briskan");
+  InstalledPrograms installed(bin.path());
+  test_support::TempFolder jobs;
+  std::string job = (jobs.path() / "BRIDGE.JOB").string();
+  std::ostringstream errors;
+
+  for (std::string name : {"briskan", "BRISKAN", "BrisKan"}) {
+    EXPECT_EQ(volmerik({"--start", name, job, "6"}, installed, nullptr, errors), 6);
+  }
+  EXPECT_EQ(volmerik({"--start", "briskan", job}, installed, nullptr, errors), 0);
+  EXPECT_EQ(errors.str(), "");
+  std::map<std::string, std::string> report = launcher_test::fake_program_report(jobs.path());
+  EXPECT_EQ(report["argv0"], (bin.path() / "briskan").string());
+  EXPECT_EQ(report["cwd"], std::filesystem::canonical(jobs.path()).string());
+
+  EXPECT_EQ(volmerik({"--start", "tarvelo", job}, installed, nullptr, errors), 127);
+  EXPECT_EQ(errors.str(), "volmerik: TARVELO is not available: it has not been built\n");
+}
+
+TEST(Volmerik, StartRefusesAJobItCannotHandOver) {
+  Launcher launcher;
+  std::string job = (launcher.folder.path() / std::string(81, 'n')).string();
+  EXPECT_EQ(launcher.run({"--start", "quendol", job, "1"}), 2);
+  EXPECT_EQ(launcher.errors.str(), "volmerik: the job file's name is longer than 80 bytes: " +
+                                       std::string(81, 'n') + "\n");
+  EXPECT_TRUE(launcher.programs.starts.empty());
+}
+
+TEST(Volmerik, StartTellsWhyAProgramCouldNotStart) {
+  Launcher launcher;
+  launcher.programs.result = RunResult{false, 0, "quendol: Exec format error"};
+  EXPECT_EQ(launcher.run({"--start", "quendol", launcher.job}), 127);
+  EXPECT_EQ(launcher.errors.str(),
+            "volmerik: QUENDOL could not be started: quendol: Exec format error\n");
+}
+
+TEST(Volmerik, StartEndsAsAskedOnceTheProgramHasEnded) {
+  Launcher launcher;
+  launcher.programs.result = RunResult{true, 0, "", SIGTERM};
+  EXPECT_EQ(launcher.run({"--start", "tarvelo", launcher.job}), 128 + SIGTERM);
+  EXPECT_EQ(launcher.programs.starts.size(), 1u);
+}
+
+TEST(Volmerik, TheMenuRunsUntilZero) {
+  Launcher launcher;
+  launcher.machine.type("30");
+  EXPECT_EQ(launcher.run({launcher.job, "7"}), 0);
+  ASSERT_EQ(launcher.programs.starts.size(), 1u);
+  EXPECT_EQ(launcher.programs.starts[0].program, SuiteProgram::quendol);
+  EXPECT_EQ(launcher.programs.starts[0].request.block.option_digit(), 7);
+  EXPECT_EQ(launcher.errors.str(), "");
+}
+
+TEST(Volmerik, AStopSignalEndsTheMenuWithTheTerminalRestored) {
+  Launcher launcher;
+  launcher.machine.then([] { throw platform::terminal::Interrupted{SIGTERM}; });
+  EXPECT_EQ(launcher.run({launcher.job}), 128 + SIGTERM);
+  EXPECT_EQ(launcher.programs.open_consoles, 0);
+}
+
+TEST(Volmerik, AConsoleThatCannotOpenIsReported) {
+  Launcher launcher;
+  std::ostringstream errors;
+  OpenConsole no_terminal = []() -> std::unique_ptr<Console> {
+    throw std::runtime_error("not a terminal");
+  };
+  EXPECT_EQ(volmerik({launcher.job}, launcher.programs, no_terminal, errors), 1);
+  EXPECT_EQ(errors.str(), "volmerik: not a terminal\n");
+}
+
+}  // namespace
+}  // namespace launcher
