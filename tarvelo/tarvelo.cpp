@@ -1,1 +1,131 @@
-// placeholder
+#include "tarvelo/tarvelo.h"
+
+#include "common/control.h"
+#include "common/editing_pass.h"
+#include "common/prompts.h"
+#include "tarvelo/mesh_checks.h"
+#include "tarvelo/mesh_file.h"
+#include "tarvelo/mesh_reports.h"
+#include "tarvelo/steps.h"
+#include "tarvelo/tarvelo_messages.h"
+
+namespace tarvelo {
+namespace {
+
+const common::ProgramTraits& traits() {
+  static const common::ProgramTraits kTraits{
+      "TARVELO",
+      "TARVELO  node and member MESH editor",
+      "MSH",
+      tarvelo_messages(),
+      {"Do you want to continue? Y/N ", message::kNewFile, step::kOpenMeshFile},
+  };
+  return kTraits;
+}
+
+}  // namespace
+
+Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, traits()) {
+  fill_identity(write_order_, kNodeLimit);
+}
+
+void Tarvelo::set_up_record_kinds() {
+  node_tables_ = common::make_service_tables(node_kind().fields);
+  member_tables_ = common::make_service_tables(member_kind().fields);
+}
+
+void Tarvelo::read_data_file() {
+  read_mesh_file(frame_, mesh_);
+}
+
+void Tarvelo::start_new_job() {
+  common::clear_line_array(mesh_.node_lines);
+  common::clear_line_array(mesh_.member_lines);
+  mesh_.node_count = 0;
+  mesh_.member_count = 0;
+}
+
+void Tarvelo::write_mesh() {
+  // A new order holds for this one write, however the write ends.
+  NodeList order = write_order_;
+  fill_identity(write_order_, kNodeLimit);
+  write_mesh_file(frame_, mesh_, order);
+}
+
+void Tarvelo::reread_mesh() {
+  platform::Pc& pc = frame_.pc();
+  pc.screen.clear();
+  common::fast_print(pc, 15, 25, "Wait - Reading " + frame_.data_file_name() + " from Disk");
+  frame_.errors().arm();
+  read_mesh_file(frame_, mesh_);
+}
+
+void Tarvelo::draw_main_menu() {
+  platform::Pc& pc = frame_.pc();
+  pc.screen.clear();
+  common::fast_print(pc, 2, 30, "TARVELO  Main Menu");
+  common::fast_print(pc, 4, 21, "1) Edit NODE records");
+  common::fast_print(pc, 7, 21, "4) Print all NODE records");
+  common::fast_print(pc, 10, 21, "5) Edit MEMBER records");
+  common::fast_print(pc, 13, 21, "8) Print all MEMBER records");
+  common::fast_print(pc, 16, 21, "9) FILE ALL records to disk  (do OFTEN!)");
+  common::fast_print(pc, 17, 21, "0) END TARVELO - transfer to VOLMERIK Main Menu");
+  common::fast_print(pc, 19, 21, "m) Minimize node bandwidth");
+  common::fast_print(pc, 20, 21, "v) ViewMesh - GRAPHICS of structure");
+  common::fast_print(pc, 23, 8, "Option Number? ");
+}
+
+void Tarvelo::main_menu() {
+  draw_main_menu();
+  platform::Key key = frame_.pc().keyboard.wait_key();
+  switch (key.code) {
+    case '1':
+      edit_nodes();
+      return;
+    case '4':
+      print_nodes(frame_, mesh_);
+      return;
+    case '9':
+      file_records();
+      return;
+    case '5':
+      edit_members();
+      return;
+    case '8':
+      print_members(frame_, mesh_);
+      return;
+    case '0':
+      if (frame_.finish_dialog()) throw common::EndProgram{};
+      return;
+    default:
+      break;
+  }
+  if (key.folded() == 'M') minimize_bandwidth();
+  if (key.folded() == 'V') view_mesh();
+}
+
+void Tarvelo::edit_nodes() {
+  mesh_.node_count = common::run_editing_pass(
+      frame_.pc(), {node_kind(), node_tables_, mesh_.node_lines, mesh_.node_count, kNodeLimit});
+  check_nodes(frame_, mesh_);
+}
+
+void Tarvelo::edit_members() {
+  mesh_.member_count = common::run_editing_pass(
+      frame_.pc(),
+      {member_kind(), member_tables_, mesh_.member_lines, mesh_.member_count, kMemberLimit});
+  check_members(frame_, mesh_);
+}
+
+void Tarvelo::file_records() {
+  fill_identity(write_order_, mesh_.node_count);
+  write_mesh();
+}
+
+// The bandwidth dialog comes here; until then the menu is drawn again.
+void Tarvelo::minimize_bandwidth() {}
+
+// ViewMesh comes here; until then the menu is drawn again, as with no graphics mode.
+void Tarvelo::view_mesh() {}
+
+}  // namespace tarvelo

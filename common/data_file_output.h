@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/program_frame.h"
+#include "platform/disk.h"
+
+namespace common {
+
+// The step numbers of a data file's writing.
+struct DataFileSteps {
+  int open, write, close;
+};
+
+// The program's data file opened for writing, each operation under the error handler.
+class DataFileOutput {
+ public:
+  DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps);
+  // A text and a line end.
+  void line(std::string_view text);
+  void close();
+
+ private:
+  ErrorHandler& errors_;
+  DataFileSteps steps_;
+  std::unique_ptr<platform::OutputChannel> file_;
+};
+
+// "Wait - Writing Data to Disk" on a cleared screen, then the data file written as one
+// file-writing step: opened, filled by write_lines, closed. A full disk opens it again and
+// writes it whole.
+void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,
+                     const std::function<void(DataFileOutput&)>& write_lines);
+
+}  // namespace common

@@ -1,0 +1,90 @@
+#include "tarvelo/mesh_file.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/data_file_input.h"
+#include "common/data_file_output.h"
+#include "common/file_record.h"
+#include "common/number_text.h"
+#include "tarvelo/steps.h"
+#include "tarvelo/tarvelo_messages.h"
+
+namespace tarvelo {
+namespace {
+
+class MeshReader {
+ public:
+  MeshReader(common::ProgramFrame& frame, platform::InputChannel& file)
+      : frame_(frame), file_(file) {}
+
+  int count(int step) { return common::read_data_count(frame_.errors(), file_, step); }
+
+  // Message 15 or 16 when the count is above the limit.
+  void check_limit(int given, int limit, int message) {
+    if (given > limit) frame_.messages().status_line(message);
+  }
+
+  // Records 1 to count of one kind, each from its own line, the count following them. The
+  // lines after them are blank, so that no record of an earlier reading stays behind them.
+  void records(std::vector<common::RecordLine>& lines, int& count, int given, int limit,
+               const common::RecordKind& kind, const common::FileLayout& layout, int step) {
+    common::clear_line_array(lines);
+    count = 0;
+    for (int n = 1; n <= std::min(given, limit); ++n) {
+      std::string line = common::read_data_line(frame_.errors(), file_, step);
+      lines[static_cast<std::size_t>(n)] = common::record_from_items(
+          common::record_items(line, layout), kind.fields, n, frame_.messages());
+      count = n;
+    }
+  }
+
+  // Records beyond the limit are passed over, so that what follows is read from its own line.
+  void pass_over(int given, int limit, int step) {
+    for (int n = limit + 1; n <= given; ++n) common::read_data_line(frame_.errors(), file_, step);
+  }
+
+ private:
+  common::ProgramFrame& frame_;
+  platform::InputChannel& file_;
+};
+
+}  // namespace
+
+void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh) {
+  std::unique_ptr<platform::InputChannel> file;
+  frame.errors().attempt(step::kOpenMeshFile,
+                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  MeshReader reader(frame, *file);
+
+  int nodes = reader.count(step::kReadNodeCount);
+  reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
+  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(),
+                 node_file_layout(), step::kReadNode);
+  if (nodes <= 0) return;
+  reader.pass_over(nodes, kNodeLimit, step::kReadNode);
+
+  int members = reader.count(step::kReadMemberCount);
+  reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
+  reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
+                 member_file_layout(), step::kReadMember);
+}
+
+void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
+                     const NodeList& write_order) {
+  common::write_data_file(
+      frame, {step::kCreateMeshFile, step::kWriteMeshFile, step::kCloseMeshFile},
+      [&](common::DataFileOutput& file) {
+        file.line(common::plain_print(mesh.node_count));
+        for (int c = 1; c <= mesh.node_count; ++c) {
+          std::size_t n = static_cast<std::size_t>(write_order.at(static_cast<std::size_t>(c)));
+          file.line(mesh_file_line(mesh.node_lines.at(n), node_kind()));
+        }
+        file.line(common::plain_print(mesh.member_count));
+        for (int m = 1; m <= mesh.member_count; ++m) {
+          file.line(mesh_file_line(mesh.member_lines[static_cast<std::size_t>(m)], member_kind()));
+        }
+      });
+}
+
+}  // namespace tarvelo

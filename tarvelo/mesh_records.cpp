@@ -1,0 +1,69 @@
+#include "tarvelo/mesh_records.h"
+
+namespace tarvelo {
+namespace {
+
+using common::FieldKind;
+using common::FieldTriple;
+
+FieldTriple flag(int column) {
+  return FieldTriple{FieldKind::flag, 1, column};
+}
+
+common::FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
+  common::FileLayout layout;
+  int column = 1;
+  for (const FieldTriple& field : fields) {
+    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
+    column += field.width + 1;
+  }
+  return layout;
+}
+
+}  // namespace
+
+const common::RecordKind& node_kind() {
+  static const common::RecordKind kind{
+      {node_field::kNumber, node_field::kX, node_field::kY, node_field::kZ, flag(40), flag(42),
+       flag(44), flag(48), flag(50), flag(52)},
+      {"      Node             node            node Movement",
+       "     Number     ____Coordinates____   lateral rotation",
+       "                x        y        z    x y z   x y z",
+       "      ###  +####.## +####.## +####.##  # # #   # # #"}};
+  return kind;
+}
+
+const common::RecordKind& member_kind() {
+  static const common::RecordKind kind{
+      {member_field::kBegin, member_field::kEnd, FieldTriple{FieldKind::whole, 1, 18},
+       FieldTriple{FieldKind::whole, 1, 23}, FieldTriple{FieldKind::real, 6, 28},
+       member_field::kType},
+      {"      Member   end Fixity  member    Member", "       Nodes     factor     Roll      Type",
+       "      beg-end   beg  end   Angle", "      ###-###    #    #    ###.##   ---------"}};
+  return kind;
+}
+
+const common::FileLayout& node_file_layout() {
+  static const common::FileLayout layout = joined_by_blanks(node_kind().fields);
+  return layout;
+}
+
+const common::FileLayout& member_file_layout() {
+  static const common::FileLayout layout = joined_by_blanks(member_kind().fields);
+  return layout;
+}
+
+std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind) {
+  std::string text;
+  for (const FieldTriple& field : kind.fields) {
+    if (!text.empty()) text.push_back(' ');
+    text += common::field_get(line, field.column, field.width);
+  }
+  return text;
+}
+
+double field_value(const common::RecordLine& line, const common::FieldTriple& field) {
+  return common::field_number(line, field.column, field.width);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/data_file_reader.h"
+#include "common/record_kind.h"
+#include "common/record_line.h"
+
+namespace tarvelo {
+
+inline constexpr int kNodeLimit = 128;
+inline constexpr int kMemberLimit = 256;
+
+// The fields the program reads itself; the others it only carries.
+namespace node_field {
+inline constexpr common::FieldTriple kNumber{common::FieldKind::whole, 3, 7};
+inline constexpr common::FieldTriple kX{common::FieldKind::real, 8, 12};
+inline constexpr common::FieldTriple kY{common::FieldKind::real, 8, 21};
+inline constexpr common::FieldTriple kZ{common::FieldKind::real, 8, 30};
+}  // namespace node_field
+
+namespace member_field {
+inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 7};
+inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 11};
+inline constexpr common::FieldTriple kType{common::FieldKind::text, 9, 37};
+}  // namespace member_field
+
+// A node: its number, x, y and z, and six movement restraints (lateral x y z, rotation x y z).
+const common::RecordKind& node_kind();
+// A member: beginning and end node, the end fixity at each end, the roll angle and the type.
+const common::RecordKind& member_kind();
+
+// Where the fields stand in a mesh file line: the fields of the record line, each as wide as
+// there, joined by single blanks.
+const common::FileLayout& node_file_layout();
+const common::FileLayout& member_file_layout();
+
+// A record line as its mesh file line.
+std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind);
+
+// A field's text read as a number.
+double field_value(const common::RecordLine& line, const common::FieldTriple& field);
+
+// The node and member records as the program holds them for the whole run.
+struct MeshRecords {
+  std::vector<common::RecordLine> node_lines = common::make_line_array(kNodeLimit);
+  int node_count = 0;
+  std::vector<common::RecordLine> member_lines = common::make_line_array(kMemberLimit);
+  int member_count = 0;
+};
+
+}  // namespace tarvelo
