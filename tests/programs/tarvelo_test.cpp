@@ -1,0 +1,342 @@
+#include "tarvelo/tarvelo.h"
+
+#include <gtest/gtest.h>
+
+#include "common/record_line.h"
+#include "tests/programs/tarvelo_lines.h"
+#include "tests/support/program_run.h"
+
+namespace tarvelo {
+namespace {
+
+using platform::Key;
+using platform::keys::kEnter;
+using platform::scripted::row_of;
+using tarvelo_test::kMenuTitle;
+using tarvelo_test::member_file_line;
+using tarvelo_test::member_record;
+using tarvelo_test::mesh_file;
+using tarvelo_test::node_file_line;
+using tarvelo_test::node_record;
+using test_support::dos_lines;
+
+const std::string kNode1 = node_file_line("1", "0", "0", "0", "111111");
+const std::string kNode2 = node_file_line("2", "0", "120", "0");
+const std::string kColumn = member_file_line("1", "2", "COLUMN", "00");
+
+class TarveloTest : public ::testing::Test {
+ protected:
+  int run_tarvelo(int option_digit = 0) {
+    return program.run(test_support::launch_block("BRIDGE.JOB", option_digit));
+  }
+  void then_finish() { machine.type("0Y"); }
+  std::string node(int n) const {
+    return std::string(common::line_text(program.mesh().node_lines[n]));
+  }
+  std::string member(int m) const {
+    return std::string(common::line_text(program.mesh().member_lines[m]));
+  }
+  std::string row(int r) const { return run.row(r); }
+  std::string trimmed(int r) const { return run.trimmed_row(r); }
+
+  test_support::ProgramRun run;
+  platform::scripted::ScriptedPc& machine = run.machine;
+  Tarvelo program{machine.pc()};
+};
+
+TEST_F(TarveloTest, ReadsTheMeshFileIntoItsRecordLinesAndShowsTheMainMenu) {
+  machine.write_file("BRIDGE.MSH", mesh_file({kNode1, kNode2}, {kColumn}));
+  machine.then([&] {
+    const std::string indent(20, ' ');
+    const std::vector<std::string> menu = {
+        "",
+        kMenuTitle,
+        "",
+        indent + "1) Edit NODE records",
+        "",
+        "",
+        indent + "4) Print all NODE records",
+        "",
+        "",
+        indent + "5) Edit MEMBER records",
+        "",
+        "",
+        indent + "8) Print all MEMBER records",
+        "",
+        "",
+        indent + "9) FILE ALL records to disk  (do OFTEN!)",
+        indent + "0) END TARVELO - transfer to VOLMERIK Main Menu",
+        "",
+        indent + "m) Minimize node bandwidth",
+        indent + "v) ViewMesh - GRAPHICS of structure",
+        "",
+        "",
+        std::string(7, ' ') + "Option Number?",
+        "",
+        "",
+    };
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(trimmed(r), menu[r - 1]) << r;
+    EXPECT_EQ(row(23).substr(7, 15), "Option Number? ");
+  });
+  then_finish();
+  EXPECT_EQ(run_tarvelo(), 0);
+  ASSERT_EQ(program.mesh().node_count, 2);
+  ASSERT_EQ(program.mesh().member_count, 1);
+  EXPECT_EQ(node(1), "        1         0        0        0  1 1 1   1 1 1" + std::string(28, ' '));
+  EXPECT_EQ(node(2), node_record(kNode2));
+  EXPECT_EQ(member(1), "        1   2    0    0         0   COLUMN" + std::string(38, ' '));
+  EXPECT_EQ(node(0), std::string(80, static_cast<char>(205)));
+  EXPECT_EQ(node(3), std::string(80, ' '));
+}
+
+TEST_F(TarveloTest, ShowsItsBannerAndTheReadingNoticeThenAsksAboutAMissingFile) {
+  machine.then([&] {
+    EXPECT_EQ(row(10).substr(24, 36), "TARVELO  node and member MESH editor");
+    EXPECT_EQ(trimmed(15), std::string(24, ' ') + "Wait - Reading BRIDGE.MSH from Disk");
+    EXPECT_EQ(row(25), "Do you want to continue? Y/N " + std::string(51, ' '));
+    EXPECT_EQ(machine.screen().cursor_column(), 30);
+  });
+  machine.type("y");
+  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
+  then_finish();
+  EXPECT_EQ(run_tarvelo(), 0);
+  EXPECT_EQ(program.mesh().node_count, 0);
+  EXPECT_EQ(program.mesh().member_count, 0);
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25), test_support::line80("BRIDGE.MSH is a NEW file!"));
+  EXPECT_FALSE(machine.has_file("BRIDGE.MSH"));
+}
+
+TEST_F(TarveloTest, AnyKeyButYesAtTheNewFileQuestionEndsWithoutWriting) {
+  for (Key key : {Key::character('N'), kEnter, platform::keys::kEscape}) {
+    test_support::ProgramRun other;
+    Tarvelo tarvelo(other.machine.pc());
+    other.machine.press(key);
+    EXPECT_EQ(tarvelo.run(test_support::launch_block()), 0);
+    EXPECT_TRUE(other.machine.script_done());
+    EXPECT_TRUE(std::filesystem::is_empty(other.folder.path()));
+  }
+}
+
+TEST_F(TarveloTest, FilingWritesTheFileItReadByteForByte) {
+  const std::string odd_node = node_file_line("128", "10.5", "-.25", "1.2E-07", "101010");
+  const std::string member = member_file_line("128", "7", "IPE300", "10", "-22.5");
+  const std::string bytes = mesh_file({kNode1, odd_node, kNode2}, {kColumn, member});
+  machine.write_file("BRIDGE.MSH", bytes);
+  machine.type("9");
+  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
+  EXPECT_EQ(common::field_get(program.mesh().node_lines[2], 12, 8), "    10.5");
+  EXPECT_EQ(common::field_get(program.mesh().node_lines[2], 7, 3), "128");
+  EXPECT_EQ(common::field_get(program.mesh().node_lines[1], 12, 8), "       0");
+}
+
+TEST_F(TarveloTest, TheExampleOfTheFileLayoutIsWrittenExactly) {
+  const std::string expected =
+      " 2 \r\n"
+      "  1        0        0        0 1 1 1 1 1 1\r\n"
+      "  2        0      120        0 0 0 0 0 0 0\r\n"
+      " 1 \r\n"
+      "  1   2 0 0      0 COLUMN   \r\n";
+  machine.write_file("BRIDGE.MSH",
+                     "2\n1 0 0 0 1 1 1 1 1 1\n2,0,120,0,0,0,0,0,0,0\n1\n1 2 0 0 0 COLUMN\n");
+  machine.type("9");
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), expected);
+}
+
+TEST_F(TarveloTest, BlankFieldsAndATypeWithACommaReadBackAsTheyWereWritten) {
+  const std::string blank_node(42, ' ');
+  const std::string gappy = node_file_line("3", "", "2.5", "", "1 1   ");
+  const std::string comma = member_file_line("3", "", "A,B C", " 1", "");
+  const std::string bytes = mesh_file({gappy, blank_node, kNode1}, {comma});
+  machine.write_file("BRIDGE.MSH", bytes);
+  machine.type("9");
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(program.mesh().node_count, 3);
+  EXPECT_EQ(node(1), node_record(gappy));
+  EXPECT_EQ(node(2), std::string(80, ' '));
+  EXPECT_EQ(member(1), member_record(comma));
+  EXPECT_EQ(common::field_get(program.mesh().member_lines[1], 37, 9), "A,B C    ");
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
+}
+
+TEST_F(TarveloTest, HandWrittenLinesReadFreeFormatEachRecordFromItsOwnLine) {
+  machine.write_file("BRIDGE.MSH",
+                     "\n  3\n"
+                     "1 0 0 0 1 1 1 1 1 1\n"
+                     "2\t12.0, 5 ,1E1\n"  // the missing codes read as 0
+                     " 3 6 6.5 -.0 0 0 0 0 0 0 surplus items\n"
+                     "2\n"
+                     "1 2 1 1 90 \"HEB, 200\"\n"
+                     "2,3,0,0,0,  IPE 300\n");
+  then_finish();
+  run_tarvelo();
+  ASSERT_EQ(program.mesh().node_count, 3);
+  EXPECT_EQ(node(1), node_record(node_file_line("1", "0", "0", "0", "111111")));
+  EXPECT_EQ(node(2), node_record(node_file_line("2", "12", "5", "10")));
+  EXPECT_EQ(node(3), node_record(node_file_line("3", "6", "6.5", "0")));
+  ASSERT_EQ(program.mesh().member_count, 2);
+  EXPECT_EQ(member(1), member_record(member_file_line("1", "2", "HEB, 200", "11", "90")));
+  EXPECT_EQ(member(2), member_record(member_file_line("2", "3", "IPE 300", "00")));
+}
+
+TEST_F(TarveloTest, CountsAboveTheLimitsKeepTheFirstRecordsAfterMessagesFifteenAndSixteen) {
+  std::vector<std::string> nodes;
+  for (int n = 1; n <= 130; ++n)
+    nodes.push_back(node_file_line(std::to_string(n % 1000), "1", "2", "3"));
+  std::vector<std::string> members;
+  for (int m = 1; m <= 300; ++m)
+    members.push_back(member_file_line("1", std::to_string(m % 1000), "ROD20"));
+  machine.write_file("BRIDGE.MSH", mesh_file(nodes, members));
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(program.mesh().node_count, 128);
+  EXPECT_EQ(node(128), node_record(nodes[127]));
+  EXPECT_EQ(node(129), std::string(80, ' '));
+  EXPECT_EQ(program.mesh().member_count, 256);
+  EXPECT_EQ(member(1), member_record(members[0]));
+  EXPECT_EQ(member(256), member_record(members[255]));
+  EXPECT_EQ(member(257), std::string(80, ' '));
+  ASSERT_EQ(machine.holds().size(), 2u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25),
+            test_support::line80("Maximum number of nodes is:  128 "));
+  EXPECT_EQ(row_of(machine.holds()[1], 25),
+            test_support::line80("Maximum number of members is:  256 "));
+  EXPECT_EQ(trimmed(25), "");
+}
+
+TEST_F(TarveloTest, ANodeCountOfZeroOrLessEndsTheReadingEvenWithMembersAfterIt) {
+  for (const char* count : {" 0 ", "-3"}) {
+    test_support::ProgramRun other;
+    Tarvelo tarvelo(other.machine.pc());
+    other.machine.write_file("BRIDGE.MSH", dos_lines({count, " 1 ", kColumn}));
+    other.machine.type("0Y");
+    tarvelo.run(test_support::launch_block());
+    EXPECT_EQ(tarvelo.mesh().node_count, 0) << count;
+    EXPECT_EQ(tarvelo.mesh().member_count, 0) << count;
+  }
+}
+
+TEST_F(TarveloTest, AnEmptyJobIsFiledAsTwoCountLines) {
+  machine.type("y9");
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), " 0 \r\n 0 \r\n");
+}
+
+TEST_F(TarveloTest, FilingShowsTheWritingNoticeAndComesBackToTheMenu) {
+  machine.write_file("BRIDGE.MSH", mesh_file({kNode1}, {}));
+  machine.then(
+      [&] { machine.disk().fail_ahead("BRIDGE.MSH", 1, platform::failure::kDiskNotReady); });
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(10), std::string(24, ' ') + "Wait - Writing Data to Disk");
+    EXPECT_EQ(trimmed(2), "");
+  });
+  machine.press(kEnter);
+  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), mesh_file({kNode1}, {}));
+}
+
+TEST_F(TarveloTest, OtherKeysAtTheMenuDrawItAgainAndDoNothingElse) {
+  const std::string bytes = mesh_file({kNode1, kNode2}, {kColumn});
+  machine.write_file("BRIDGE.MSH", bytes);
+  machine.press(platform::keys::function(1)).press(kEnter).type("x2mMvV");
+  then_finish();
+  run_tarvelo();
+  ASSERT_EQ(machine.waits().size(), 10u);
+  for (int w = 0; w < 9; ++w)
+    EXPECT_EQ(row_of(machine.waits()[w].screen, 2), test_support::line80(kMenuTitle)) << w;
+  EXPECT_TRUE(machine.holds().empty());
+  EXPECT_EQ(program.mesh().node_count, 2);
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
+}
+
+TEST_F(TarveloTest, TheFinishDialogReturnsToTheMenuWithTheRecordsAndNineThenSavesThem) {
+  machine.write_file("BRIDGE.MSH",
+                     "2\n1 0 0 0 1 1 1 1 1 1\n2 0 120 0 0 0 0 0 0 0\n1\n1 2 0 0 0 COLUMN\n");
+  machine.type("0");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(10), std::string(19, ' ') + "TARVELO has finished.");
+    EXPECT_EQ(trimmed(12), std::string(19, ' ') + "Press N for another chance to FILE.");
+    EXPECT_EQ(row(14).substr(19, 49), "Do you want to return to VOLMERIK Main Menu? Y/N ");
+  });
+  machine.type("N");
+  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
+  machine.type("9").type("0y");
+  EXPECT_EQ(run_tarvelo(), 0);
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), mesh_file({kNode1, kNode2}, {kColumn}));
+}
+
+TEST_F(TarveloTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
+  for (int digit : {4, 5, 6, 7}) {
+    test_support::ProgramRun other;
+    Tarvelo tarvelo(other.machine.pc());
+    other.machine.type("y0");
+    EXPECT_EQ(tarvelo.run(test_support::launch_block("BRIDGE.JOB", digit)), 0);
+    EXPECT_TRUE(other.machine.script_done()) << digit;
+  }
+}
+
+TEST_F(TarveloTest, AWriteInANewOrderThenTheRereadPutTheNodeLinesInThatOrder) {
+  const std::string node3 = node_file_line("3", "6", "6.5", "0");
+  machine.write_file("BRIDGE.MSH", mesh_file({kNode1, kNode2, node3}, {kColumn}));
+  machine.then([&] {
+    NodeList& order = program.write_order();
+    EXPECT_EQ(order[1], 1);
+    EXPECT_EQ(order[3], 3);
+    order[1] = 3;
+    order[2] = 1;
+    order[3] = 2;
+    program.write_mesh();
+    EXPECT_EQ(program.write_order()[1], 1);
+    program.reread_mesh();
+    EXPECT_EQ(trimmed(15), std::string(24, ' ') + "Wait - Reading BRIDGE.MSH from Disk");
+  });
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), mesh_file({node3, kNode1, kNode2}, {kColumn}));
+  EXPECT_EQ(program.mesh().node_count, 3);
+  EXPECT_EQ(node(1), node_record(node3));
+  EXPECT_EQ(node(2), node_record(kNode1));
+  EXPECT_EQ(node(3), node_record(kNode2));
+  EXPECT_EQ(member(1), member_record(kColumn));
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
+  machine.write_file("BRIDGE.MSH", mesh_file({kNode1, kNode2}, {kColumn, kColumn}));
+  machine.then([&] {
+    machine.write_file("BRIDGE.MSH", mesh_file({kNode2}, {kColumn}));
+    program.reread_mesh();
+    EXPECT_EQ(program.mesh().node_count, 1);
+    EXPECT_EQ(node(1), node_record(kNode2));
+    EXPECT_EQ(node(2), std::string(80, ' '));
+    EXPECT_EQ(program.mesh().member_count, 1);
+    EXPECT_EQ(member(2), std::string(80, ' '));
+    // No nodes: the member section is not read, and the members stay as they were.
+    machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", " 5 "}));
+    program.reread_mesh();
+    EXPECT_EQ(program.mesh().node_count, 0);
+    EXPECT_EQ(node(1), std::string(80, ' '));
+    EXPECT_EQ(program.mesh().member_count, 1);
+  });
+  then_finish();
+  run_tarvelo();
+}
+
+}  // namespace
+}  // namespace tarvelo
