@@ -1,0 +1,183 @@
+#include "platform/terminal/curses_screen.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace platform::terminal {
+namespace {
+
+// Short enough that Esc does not feel slow, long enough for a sequence to arrive whole.
+constexpr int kEscapeDelayMs = 50;
+
+void take_locale() {
+  std::setlocale(LC_ALL, "");
+  // Numbers are written and read with a decimal point whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void teach_sequences() {
+  for (const KeySequence& sequence : key_sequences()) {
+    int code = curses_code(sequence.key);
+    if (code != 0) ::define_key(std::string(sequence.bytes).c_str(), code);
+  }
+}
+
+}  // namespace
+
+CursesScreen::CursesScreen() {
+  // Keys from a file would end in an input that is always ready and never gives a key.
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("the screen and the keyboard must be a terminal");
+  }
+  take_locale();
+  glyphs_ = glyphs_for_codeset(::nl_langinfo(CODESET));
+  // The size must come from the terminal itself; values left over from a shell would win.
+  ::unsetenv("LINES");
+  ::unsetenv("COLUMNS");
+  for (std::size_t i = 0; i < kSignalsTaken.size(); ++i) {
+    ::sigaction(kSignalsTaken[i], nullptr, &handlers_before_[i]);
+  }
+  session_ = ::newterm(nullptr, stdout, stdin);
+  if (session_ == nullptr) {
+    give_back_signals();
+    const char* type = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal type \"") + (type ? type : "") +
+                             "\"");
+  }
+  ::set_term(session_);
+  if (std::getenv("ESCDELAY") == nullptr) ::set_escdelay(kEscapeDelayMs);
+  ::raw();
+  ::noecho();
+  ::nonl();
+  ::intrflush(stdscr, FALSE);
+  ::keypad(stdscr, TRUE);
+  ::nodelay(stdscr, TRUE);
+  teach_sequences();
+  take_size();
+}
+
+CursesScreen::~CursesScreen() {
+  ::endwin();
+  ::delscreen(session_);
+  give_back_signals();
+}
+
+void CursesScreen::give_back_signals() {
+  for (std::size_t i = 0; i < kSignalsTaken.size(); ++i) {
+    ::sigaction(kSignalsTaken[i], &handlers_before_[i], nullptr);
+  }
+}
+
+int CursesScreen::input_descriptor() const {
+  return STDIN_FILENO;
+}
+
+bool CursesScreen::fits() const {
+  return LINES >= TextScreen::kRows && COLS >= TextScreen::kColumns;
+}
+
+void CursesScreen::present(const TextScreen& screen) {
+  if (!fits()) {
+    if (!notice_shown_) draw_notice();
+  } else {
+    if (shown_version_ != screen.version()) draw_cells(screen);
+    show_cursor(screen);
+  }
+  ::wnoutrefresh(stdscr);
+  ::doupdate();
+  if (screen.beeps() != beeps_rung_) {
+    beeps_rung_ = screen.beeps();
+    ::beep();
+  }
+}
+
+void CursesScreen::refit(bool came_back) {
+  if (came_back) {
+    ::reset_prog_mode();
+    ::keypad(stdscr, TRUE);
+  }
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    ::resize_term(size.ws_row, size.ws_col);
+  }
+  take_size();
+  ::clearok(curscr, TRUE);
+}
+
+void CursesScreen::read_input(KeyDecoder& decoder) {
+  wint_t input = 0;
+  for (;;) {
+    int kind = ::wget_wch(stdscr, &input);
+    if (kind == ERR) return;
+    if (kind != KEY_CODE_YES) {
+      decoder.feed_character(static_cast<char32_t>(input));
+    } else if (input == KEY_RESIZE) {
+      refit(false);
+    } else {
+      decoder.feed_key_code(static_cast<int>(input));
+    }
+  }
+}
+
+void CursesScreen::take_size() {
+  top_ = std::max(0, (LINES - TextScreen::kRows) / 2);
+  left_ = std::max(0, (COLS - TextScreen::kColumns) / 2);
+  ::werase(stdscr);
+  shown_version_.reset();
+  notice_shown_ = false;
+}
+
+void CursesScreen::draw_cells(const TextScreen& screen) {
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      const Cell& cell = screen.cell(row, column);
+      wchar_t text[2] = {static_cast<wchar_t>(glyph(cell.character, glyphs_)), L'\0'};
+      attr_t look = (cell.attribute & 0x70) != 0 ? A_REVERSE : A_NORMAL;
+      cchar_t shown{};
+      ::setcchar(&shown, text, look, 0, nullptr);
+      // The bottom right cell is written although ncurses reports that it cannot move on.
+      ::mvwadd_wch(stdscr, top_ + row - 1, left_ + column - 1, &shown);
+    }
+  }
+  shown_version_ = screen.version();
+}
+
+void CursesScreen::draw_notice() {
+  ::werase(stdscr);
+  std::u32string notice = size_notice(COLS, LINES, glyphs_);
+  std::wstring text(notice.begin(), notice.end());
+  int length = std::min(static_cast<int>(text.size()), COLS);
+  ::mvwaddnwstr(stdscr, LINES / 2, std::max(0, (COLS - length) / 2), text.c_str(), length);
+  if (cursor_shape_ != 0) {
+    ::curs_set(0);
+    cursor_shape_ = 0;
+  }
+  ::leaveok(stdscr, TRUE);
+  notice_shown_ = true;
+  shown_version_.reset();
+}
+
+void CursesScreen::show_cursor(const TextScreen& screen) {
+  int shape = screen.cursor_visible() ? 1 : 0;
+  if (shape != cursor_shape_) {
+    ::curs_set(shape);
+    cursor_shape_ = shape;
+  }
+  // A hidden cursor need not be brought back to any place after drawing.
+  ::leaveok(stdscr, shape == 0 ? TRUE : FALSE);
+  if (shape == 1) {
+    ::wmove(stdscr, top_ + screen.cursor_row() - 1, left_ + screen.cursor_column() - 1);
+  }
+}
+
+}  // namespace platform::terminal

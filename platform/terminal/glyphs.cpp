@@ -1,0 +1,34 @@
+#include "platform/terminal/glyphs.h"
+
+#include <cctype>
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+
+namespace platform::terminal {
+
+Glyphs glyphs_for_codeset(std::string_view codeset) {
+  std::string name;
+  for (char c : codeset) {
+    if (c != '-' && c != '_')
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return name == "UTF8" ? Glyphs::unicode : Glyphs::ascii;
+}
+
+char32_t glyph(std::uint8_t byte, Glyphs glyphs) {
+  if (glyphs == Glyphs::unicode) return cp437_to_unicode(byte);
+  return static_cast<unsigned char>(cp437_to_ascii(byte));
+}
+
+std::u32string size_notice(int columns, int rows, Glyphs glyphs) {
+  char32_t times = glyphs == Glyphs::unicode ? U'\u00D7' : U'x';
+  auto number = [](int n) {
+    std::string digits = std::to_string(n);
+    return std::u32string(digits.begin(), digits.end());
+  };
+  return U"needs " + number(TextScreen::kColumns) + times + number(TextScreen::kRows) + U", now " +
+         number(columns) + times + number(rows);
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key.h"
+
+namespace platform::terminal {
+
+// A byte sequence that a terminal sends for one key.
+struct KeySequence {
+  std::string_view bytes;
+  Key key;
+};
+
+// The sequences of xterm, tmux and screen, rxvt and the Linux console for the keys the PC
+// programs read, also those a terminal description may lack.
+const std::vector<KeySequence>& key_sequences();
+
+// The ncurses key code that stands for a PC key (0 when there is none), for teaching
+// ncurses the sequences above.
+int curses_code(Key key);
+
+// Turns what ncurses reads (characters, and key codes in keypad mode) into PC keys. Escape
+// sequences that reach it byte by byte (unknown to the terminal description, or split on a
+// slow line) are decoded here. Esc followed by a digit gives F1 to F10, as in terminal file
+// managers, because desktop terminals keep some function keys for themselves; so a lone Esc
+// is only known to be one when nothing has followed it for kEscapeWait seconds. The decoder
+// reads no clock: its owner calls time_out() once that wait has passed.
+class KeyDecoder {
+ public:
+  static constexpr double kEscapeWait = 0.5;
+
+  void feed_character(char32_t character);
+  void feed_key_code(int code);
+  void time_out();
+
+  // An Esc waits for what follows it.
+  bool pending() const { return !escape_.empty(); }
+  // Counts the waits begun, so the owner can start its timer afresh for each.
+  int waits_begun() const { return waits_begun_; }
+
+  std::optional<Key> take();
+  void discard() { keys_.clear(); }
+
+ private:
+  void ground_character(char32_t character);
+  void escape_character(char32_t character);
+  bool unknown_sequence_goes_on(char32_t character) const;
+  void begin_escape();
+  void flush_escape();
+
+  std::u32string escape_;  // Esc and what followed it so far
+  std::deque<Key> keys_;
+  int waits_begun_ = 0;
+};
+
+}  // namespace platform::terminal

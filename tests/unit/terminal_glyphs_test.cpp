@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwchar>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/terminal/glyphs.h"
+
+namespace platform::terminal {
+namespace {
+
+TEST(TerminalGlyphs, UnicodeOnlyWhereTheCodesetIsUtf8) {
+  EXPECT_EQ(glyphs_for_codeset("UTF-8"), Glyphs::unicode);
+  EXPECT_EQ(glyphs_for_codeset("utf8"), Glyphs::unicode);
+  EXPECT_EQ(glyphs_for_codeset("ANSI_X3.4-1968"), Glyphs::ascii);
+  EXPECT_EQ(glyphs_for_codeset("ISO-8859-1"), Glyphs::ascii);
+  EXPECT_EQ(glyphs_for_codeset(""), Glyphs::ascii);
+}
+
+TEST(TerminalGlyphs, EveryByteShowsAsItsGlyphOneColumnWide) {
+  const char* previous = std::setlocale(LC_CTYPE, nullptr);
+  std::string saved = previous ? previous : "C";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  for (int byte = 0; byte < 256; ++byte) {
+    auto b = static_cast<std::uint8_t>(byte);
+    char32_t shown = glyph(b, Glyphs::unicode);
+    EXPECT_EQ(shown, cp437_to_unicode(b)) << byte;
+    // A glyph of another width would shift the rest of its row.
+    EXPECT_EQ(::wcwidth(static_cast<wchar_t>(shown)), 1) << byte;
+    char32_t plain = glyph(b, Glyphs::ascii);
+    EXPECT_EQ(plain, static_cast<char32_t>(cp437_to_ascii(b))) << byte;
+    EXPECT_TRUE(plain >= 32 && plain < 127) << byte;
+  }
+  std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST(TerminalGlyphs, TheBoxAndBlockCharactersAndArrows) {
+  EXPECT_EQ(glyph(205, Glyphs::unicode), U'\u2550');
+  EXPECT_EQ(glyph(196, Glyphs::unicode), U'\u2500');
+  EXPECT_EQ(glyph(223, Glyphs::unicode), U'\u2580');
+  EXPECT_EQ(glyph(220, Glyphs::unicode), U'\u2584');
+  EXPECT_EQ(glyph(24, Glyphs::unicode), U'\u2191');
+  EXPECT_EQ(glyph(27, Glyphs::unicode), U'\u2190');
+  EXPECT_EQ(glyph(248, Glyphs::unicode), U'\u00B0');
+  EXPECT_EQ(glyph(172, Glyphs::unicode), U'\u00BC');
+  EXPECT_EQ(glyph(205, Glyphs::ascii), U'=');
+  EXPECT_EQ(glyph(196, Glyphs::ascii), U'-');
+}
+
+TEST(TerminalGlyphs, SizeNoticeNamesBothSizes) {
+  EXPECT_EQ(size_notice(80, 24, Glyphs::unicode), U"needs 80\u00D725, now 80\u00D724");
+  EXPECT_EQ(size_notice(132, 10, Glyphs::ascii), U"needs 80x25, now 132x10");
+}
+
+}  // namespace
+}  // namespace platform::terminal
