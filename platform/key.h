@@ -34,6 +34,8 @@ inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kPageDown = 81;
 inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
+inline constexpr std::uint8_t kCtrlEnd = 117;
+inline constexpr std::uint8_t kCtrlHome = 119;
 constexpr std::uint8_t function(int n) {
   return static_cast<std::uint8_t>(kF1 + n - 1);
 }
@@ -57,6 +59,8 @@ inline constexpr Key kPageUp = Key::extended(scan::kPageUp);
 inline constexpr Key kPageDown = Key::extended(scan::kPageDown);
 inline constexpr Key kInsert = Key::extended(scan::kInsert);
 inline constexpr Key kDelete = Key::extended(scan::kDelete);
+inline constexpr Key kCtrlHome = Key::extended(scan::kCtrlHome);
+inline constexpr Key kCtrlEnd = Key::extended(scan::kCtrlEnd);
 constexpr Key function(int n) {
   return Key::extended(scan::function(n));
 }

@@ -7,10 +7,6 @@
 namespace platform::record_editor {
 namespace {
 
-// Ctrl+Home and Ctrl+End as the keyboard gives them.
-constexpr Key kCtrlHome = Key::extended(119);
-constexpr Key kCtrlEnd = Key::extended(117);
-
 constexpr std::array<Binding, 24> kBindings{{
     {keys::function(1), "F1", Command::leave,
      "ExitDOS: leave the program without saving (asks Y/N)"},
@@ -22,8 +18,8 @@ constexpr std::array<Binding, 24> kBindings{{
      "DelLine: take this line out (the only line is blanked)"},
     {keys::kPageUp, "PgUp", Command::page_up, "10 lines up"},
     {keys::kPageDown, "PgDn", Command::page_down, "10 lines down"},
-    {kCtrlHome, "Ctrl+Home", Command::first_line, "first line"},
-    {kCtrlEnd, "Ctrl+End", Command::after_last_record, "line after the last record"},
+    {keys::kCtrlHome, "Ctrl+Home", Command::first_line, "first line"},
+    {keys::kCtrlEnd, "Ctrl+End", Command::after_last_record, "line after the last record"},
     {keys::kUp, "Up", Command::line_up, "line above"},
     {keys::kDown, "Down", Command::line_down, "line below, new at the end"},
     {keys::kTab, "Tab", Command::next_field, "next field, then next line"},

@@ -41,6 +41,9 @@ const std::vector<CodeKey>& code_keys() {
         {KEY_C3, keys::kPageDown},
         {KEY_FIND, keys::kHome},
         {KEY_SELECT, keys::kEnd},
+        // Codes of our own for keys terminfo has no name for.
+        {KEY_MAX + 1, keys::kCtrlHome},
+        {KEY_MAX + 2, keys::kCtrlEnd},
     };
     codes.insert(codes.end(), more.begin(), more.end());
     return codes;
@@ -114,6 +117,11 @@ const std::vector<KeySequence>& key_sequences() {
       {"\033[5~", keys::kPageUp},
       {"\033[6~", keys::kPageDown},
       {"\033[Z", keys::kShiftTab},
+      // Ctrl+Home and Ctrl+End: xterm and its kin, then rxvt.
+      {"\033[1;5H", keys::kCtrlHome},
+      {"\033[1;5F", keys::kCtrlEnd},
+      {"\033[7^", keys::kCtrlHome},
+      {"\033[8^", keys::kCtrlEnd},
       // The numeric keypad in application mode, which keypad mode may switch on.
       {"\033Op", Key::character('0')},
       {"\033Oq", Key::character('1')},
