@@ -1,0 +1,164 @@
+// Whole flows through the real binaries in a terminal emulator: the suite menu, QUENDOL and
+// TARVELO as a user drives them, and the files they leave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "tests/terminal/pty_terminal.h"
+
+namespace terminal_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kF1 = "\033OP";
+const std::string kF2 = "\033OQ";
+const std::string kDown = "\033[B";
+const std::string kTab = "\t";
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The sample job in a folder of the test's own.
+class SuiteFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
+      fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
+    }
+  }
+
+  std::unique_ptr<PtyTerminal> start(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), suite_binary("volmerik").string());
+    return std::make_unique<PtyTerminal>(Launch{arguments, {}, folder.path(), {}});
+  }
+
+  std::string job() const { return (folder.path() / "PORTAL.JOB").string(); }
+  std::string file(const char* name) const { return bytes_of(folder.path() / name); }
+
+  // Waits for a text on a row and says what the screen held when it did not come.
+  void expect_row(PtyTerminal& terminal, int row, std::string_view text) {
+    EXPECT_TRUE(terminal.wait_for_text(row, text)) << "row " << row << " lacks " << text << "\n"
+                                                   << terminal.screen_text();
+  }
+
+  test_support::TempFolder folder;
+};
+
+TEST_F(SuiteFlow, QuendolFromTheSuiteMenuEditsChecksReportsFilesAndReturns) {
+  std::string before = file("PORTAL.PRP");
+  auto suite = start({job()});
+  expect_row(*suite, 14, "3) QUENDOL");
+  suite->send("3");
+  expect_row(*suite, 2, "QUENDOL  Main Menu");
+  expect_row(*suite, 23, "Option Number?");
+
+  suite->send("1");
+  expect_row(*suite, 12, "HEB200");
+  // The editing screen as the user sees it: CP437 rules and legend, reverse bars.
+  expect_row(*suite, 24, "[F2] \u2500 EndEdit [F4] \u2500 Help    [F6] - DelLine [PgDn]");
+  EXPECT_EQ(suite->row(6), repeated("\u2580", 80));
+  EXPECT_EQ(suite->row(11), repeated("\u2550", 80));
+  EXPECT_EQ(suite->row(18), repeated("\u2584", 80));
+  EXPECT_TRUE(suite->contains(22, "[F1] \u2500 ExitDOS [F3] \u2500 DupLine"));
+  EXPECT_TRUE(suite->reverse(12, 1));
+  EXPECT_TRUE(suite->reverse(12, 79));
+  EXPECT_FALSE(suite->reverse(12, 10));
+  EXPECT_TRUE(suite->contains(13, "IPE300"));
+  suite->send(kDown);
+  expect_row(*suite, 12, "IPE300");
+  EXPECT_TRUE(suite->contains(11, "HEB200"));
+  suite->send(kF2);
+  expect_row(*suite, 2, "QUENDOL  Main Menu");
+
+  suite->send("4");
+  expect_row(*suite, 7, "Print to:");
+  suite->send("s");
+  expect_row(*suite, 25, " Press ENTER key to return...");
+  EXPECT_TRUE(suite->contains(5, "HEB200   "));
+  EXPECT_TRUE(suite->contains(8, "ROD20"));
+  suite->send("\r");
+  expect_row(*suite, 2, "QUENDOL  Main Menu");
+
+  suite->send("4d");
+  expect_row(*suite, 2, "QUENDOL  Main Menu");
+  suite->send("9");
+  expect_row(*suite, 2, "QUENDOL  Main Menu");
+  suite->send("0");
+  expect_row(*suite, 10, "QUENDOL has finished.");
+  suite->send("y");
+  expect_row(*suite, 14, "3) QUENDOL");
+  suite->send("0");
+  auto exit = suite->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_FALSE(suite->alternate_screen());
+  EXPECT_EQ(file("PORTAL.PRP"), before);
+  EXPECT_EQ(file("PORTAL.CAT").substr(0, 30), "----------------------------\r\n");
+}
+
+TEST_F(SuiteFlow, TarveloEditsANodeChecksFilesAndFinishes) {
+  auto suite = start({job()});
+  expect_row(*suite, 10, "1) TARVELO");
+  suite->send("1");
+  expect_row(*suite, 2, "TARVELO  Main Menu");
+  suite->send("1");
+  expect_row(*suite, 12, "        1         0        0        0  1 1 1   1 1 1");
+  // Node 2 gets y = 5.5: down a line, over the number and x, type the new y.
+  suite->send(kDown + kTab + kTab + "5.5" + kF2);
+  expect_row(*suite, 2, "TARVELO  Main Menu");
+  suite->send("9");
+  expect_row(*suite, 2, "TARVELO  Main Menu");
+  suite->send("0");
+  expect_row(*suite, 10, "TARVELO has finished.");
+  suite->send("Y");
+  expect_row(*suite, 10, "1) TARVELO");
+  suite->send("0");
+  auto exit = suite->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_NE(file("PORTAL.MSH").find("\r\n  2        0      5.5        0 0 0 0 0 0 0\r\n"),
+            std::string::npos);
+}
+
+TEST_F(SuiteFlow, LeavingWithEscOneAsksFirstAndEndsWithoutSaving) {
+  std::string before = file("PORTAL.PRP");
+  auto quendol = start({"--start", "quendol", job()});
+  expect_row(*quendol, 2, "QUENDOL  Main Menu");
+  quendol->send("1");
+  expect_row(*quendol, 12, "HEB200");
+  quendol->send("XYZ\0331");
+  expect_row(*quendol, 25, "Leave without saving? Y/N");
+  quendol->send("y");
+  auto exit = quendol->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_EQ(file("PORTAL.PRP"), before);
+}
+
+TEST_F(SuiteFlow, ANewJobShowsTheNewFileMessageAndTheQuestion) {
+  auto quendol = start({"--start", "quendol", (folder.path() / "NEW.JOB").string()});
+  expect_row(*quendol, 25, "NEW.PRP is a NEW file!");
+  expect_row(*quendol, 25, " Do you want to continue? Y/N ");
+  quendol->send("n");
+  auto exit = quendol->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_FALSE(fs::exists(folder.path() / "NEW.PRP"));
+}
+
+}  // namespace
+}  // namespace terminal_test
