@@ -11,12 +11,10 @@ Failure PrinterTray::print(std::string_view job) {
   return failure::kNone;
 }
 
-ScriptedPc::ScriptedPc(std::filesystem::path folder) : ScriptedPc(std::move(folder), printer_) {}
-
-ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer& printer)
+ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer* printer)
     : folder_(std::move(folder)),
       files_(folder_),
-      devices_(files_, printer, screen_),
+      devices_(files_, printer != nullptr ? *printer : printer_, screen_),
       faults_(devices_),
       pc_{screen_, *this, *this, faults_} {}
 

@@ -42,9 +42,8 @@ struct Wait {
 // in a folder of the test's own, and any disk operation can be told to fail.
 class ScriptedPc : public Keyboard, public Clock {
  public:
-  explicit ScriptedPc(std::filesystem::path folder);
-  // The same, printing through another printer (the real print queue, say).
-  ScriptedPc(std::filesystem::path folder, Printer& printer);
+  // Prints into its own tray unless given another printer (the real print queue, say).
+  explicit ScriptedPc(std::filesystem::path folder, Printer* printer = nullptr);
   ScriptedPc(const ScriptedPc&) = delete;
   ScriptedPc& operator=(const ScriptedPc&) = delete;
 

@@ -132,7 +132,7 @@ TEST(RealPrinter, AFailingPrintCommandGetsThePrinterPromptAndTheJobIsSentAgain) 
   lp.script("cat > /dev/null; exit 1");
   fs::path printed = folder.path() / "printed";
   platform::PrintQueue queue;
-  platform::scripted::ScriptedPc machine(folder.path(), queue);
+  platform::scripted::ScriptedPc machine(folder.path(), &queue);
   machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
 
   Quendol program(machine.pc());
@@ -158,7 +158,7 @@ TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
   std::string saved = path ? path : "";
   ::setenv("PATH", folder.path().c_str(), 1);
   platform::PrintQueue queue;
-  platform::scripted::ScriptedPc machine(folder.path(), queue);
+  platform::scripted::ScriptedPc machine(folder.path(), &queue);
   machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
   Quendol program(machine.pc());
   machine.type("4p");
