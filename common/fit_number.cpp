@@ -46,6 +46,10 @@ FittedNumber fit_real(double value, int width) {
       std::string candidate = sign + form;
       if (static_cast<int>(candidate.size()) > width) continue;
       float read_back = static_cast<float>(read_number(candidate));
+      // The number text of what it reads as, where that fits, so that the stored text
+      // reads and files again as itself.
+      std::string own_text = number_text(read_back);
+      if (fits(own_text, width)) candidate = own_text;
       if (read_back == single) return FittedNumber{candidate, clamped};
       double error = std::fabs(static_cast<double>(read_back) - static_cast<double>(single));
       if (error < nearest_error) {

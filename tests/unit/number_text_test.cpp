@@ -174,17 +174,18 @@ TEST(FitNumber, KeepsTheValueInTheMostExactTextThatFits) {
       {10.5, 8, " 10.5", false},
       {123456.7, 8, " 123456.7", false},  // the sign blank goes
       {12345678, 8, "12345678", false},   // all eight digits fit, no exponent needed
-      {12345678, 7, "1.2E+07", true},
+      {12345678, 7, " 1.2E+07", true},
       {2.1e11, 8, " 2.1E+11", false},
-      {1.23456789e11, 8, "1.23E+11", true},
+      {1.23456789e11, 8, " 1.23E+11", true},
       {1.5e-10, 7, " 1.5E-10", false},
       {-12345.67, 8, "-12345.7", true},
-      {123.456, 6, "123.46", true},
+      {123.456, 6, " 123.46", true},
       {1e10, 6, " 1E+10", false},
       {1e10, 3, "999", true},
       {1e-10, 3, "0", true},
       {-1e10, 4, "-999", true},
-      {1e39, 10, "3.4028E+38", true},
+      {1e39, 10, " 3.4028E+38", true},
+      {8.35696e-05, 10, " 8.357E-05", true},  // its own number text, so it files back alike
   };
   for (const FitCase& c : cases) {
     FittedNumber fitted = fit_real(c.value, c.width);
