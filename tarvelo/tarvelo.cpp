@@ -3,6 +3,7 @@
 #include "common/control.h"
 #include "common/editing_pass.h"
 #include "common/prompts.h"
+#include "tarvelo/bandwidth_dialog.h"
 #include "tarvelo/mesh_checks.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/mesh_reports.h"
@@ -122,8 +123,9 @@ void Tarvelo::file_records() {
   write_mesh();
 }
 
-// The bandwidth dialog comes here; until then the menu is drawn again.
-void Tarvelo::minimize_bandwidth() {}
+void Tarvelo::minimize_bandwidth() {
+  run_bandwidth_dialog(*this);
+}
 
 // ViewMesh comes here; until then the menu is drawn again, as with no graphics mode.
 void Tarvelo::view_mesh() {}

@@ -1,0 +1,135 @@
+#include "tarvelo/bandwidth_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "common/number_reading.h"
+#include "common/number_text.h"
+#include "platform/line_input.h"
+#include "tarvelo/bandwidth.h"
+#include "tarvelo/tarvelo.h"
+
+namespace tarvelo {
+namespace {
+
+using platform::Pc;
+
+constexpr int kDialogColumn = 21;
+
+void print_at(Pc& pc, int row, int column, std::string_view text) {
+  pc.screen.locate(row, column);
+  pc.screen.print(text);
+}
+
+std::string figure(std::string_view picture, int value) {
+  return common::picture_print(picture, {static_cast<double>(value)});
+}
+
+// Why there is nothing to minimize, alone on the screen until a key.
+void notice(Pc& pc, const std::string& text) {
+  pc.screen.clear();
+  print_at(pc, 10, kDialogColumn, text + "  Press ANY key");
+  pc.keyboard.wait_key();
+}
+
+// A refused reply gets "Redo from start" below it and the prompt again on the next line,
+// so a long run of refusals scrolls the screen like any printed list.
+int ask_target(Pc& pc) {
+  pc.screen.locate(10, kDialogColumn);
+  while (true) {
+    pc.screen.print("   Target node bandwidth = ");
+    if (std::optional<int> target = target_reply(platform::line_input(pc))) return *target;
+    pc.screen.line_end();
+    pc.screen.print_line("Redo from start");
+  }
+}
+
+void draw_pass_screen(Pc& pc, int original, int target) {
+  pc.screen.clear();
+  print_at(pc, 8, kDialogColumn, " Node Bandwidth ");
+  print_at(pc, 10, kDialogColumn,
+           figure("  Original = ####", original) + figure("    Target = ####", target));
+  print_at(pc, 12, kDialogColumn, "   Current =        Minimum =");
+}
+
+// Passes until the target is reached or the user wants no other pass. The minimum shown is
+// that of the steps before this one.
+void run_passes(Pc& pc, BandwidthLists& lists, int target, int minimum) {
+  auto show = [&](const Measure& current, int) {
+    print_at(pc, 12, 34, figure("####", current.bandwidth));
+    print_at(pc, 12, 51, figure("####", minimum));
+    minimum = std::min(minimum, current.bandwidth);
+  };
+  while (run_pass(lists, target, show) == PassEnd::step_size_spent) {
+    print_at(pc, 14, kDialogColumn, "Another Pass? Y/N ");
+    platform::Key key = pc.keyboard.wait_key();
+    if (key.code == 'N' || key.code == 'n') return;
+    print_at(pc, 14, kDialogColumn, std::string(18, ' '));
+  }
+}
+
+bool ask_resequence(Pc& pc) {
+  print_at(pc, 16, kDialogColumn, "Resequence Nodes? Y/N ");
+  platform::Key key = pc.keyboard.wait_key();
+  return key.code == 'Y' || key.code == 'y';
+}
+
+}  // namespace
+
+std::optional<int> target_reply(std::string_view reply) {
+  if (!common::is_lone_number(reply)) return std::nullopt;
+  double value = common::read_number(reply);
+  if (value != std::floor(value) || value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+void run_bandwidth_dialog(Tarvelo& program) {
+  Pc& pc = program.frame().pc();
+  const MeshRecords& mesh = program.mesh();
+  // Only the resequencing sets another order, and only for the write that follows it.
+  fill_identity(program.write_order(), mesh.node_count);
+
+  BandwidthLists lists;
+  FillResult filled =
+      fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines, mesh.member_count);
+  if (filled == FillResult::no_nodes) {
+    notice(pc, "No node records - nothing to minimize.");
+    return;
+  }
+  if (filled == FillResult::no_members) {
+    notice(pc, "No member records - nothing to minimize.");
+    return;
+  }
+  Measure original = measure(lists);
+  if (original.absent_member != 0) {
+    notice(pc, common::picture_print("Member ### - Node Number ### NOT in file!",
+                                     {static_cast<double>(original.absent_member),
+                                      static_cast<double>(original.absent_node)}));
+    return;
+  }
+
+  pc.screen.clear();
+  print_at(pc, 8, kDialogColumn, " Original node bandwidth = ");
+  pc.screen.print_line(figure("####", original.bandwidth));
+  int target = ask_target(pc);
+  if (target < 0) {
+    target = 0;
+  } else if (target >= original.bandwidth) {
+    return;
+  }
+
+  draw_pass_screen(pc, original.bandwidth, target);
+  run_passes(pc, lists, target, original.bandwidth);
+  if (!ask_resequence(pc)) return;
+  resequence(lists, program.write_order());
+  program.write_mesh();
+  program.reread_mesh();
+}
+
+}  // namespace tarvelo
