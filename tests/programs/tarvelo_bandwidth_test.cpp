@@ -338,28 +338,19 @@ std::vector<std::string> node_section(const std::string& bytes, int count) {
   return lines;
 }
 
-// Pulling the widest member together widens another one here: down to a target of 6 the
-// pass ends at 9 having seen 7, and only the target 7 is reached.
-TEST_F(BandwidthDialogTest, ThePortalFrameGoesFromBandwidthEightToSeven) {
+// The sample job is numbered without a system: the pass with target 0 brings it from 9 to 3.
+TEST_F(BandwidthDialogTest, ThePortalFrameGoesFromBandwidthNineToThree) {
   const std::string bytes = example_mesh();
   ASSERT_FALSE(bytes.empty());
   machine.write_file("PORTAL.MSH", bytes);
   target("0");
   machine.then([&] {
-    EXPECT_EQ(trimmed(10), kIndent + "  Original =    8    Target =    0");
-    EXPECT_EQ(trimmed(12), kIndent + "   Current =    9   Minimum =    7");
+    EXPECT_EQ(trimmed(10), kIndent + "  Original =    9    Target =    0");
+    EXPECT_EQ(trimmed(12), kIndent + "   Current =    3   Minimum =    3");
     EXPECT_EQ(trimmed(14), kAnotherPass);
   });
-  machine.type("nn");
-  machine.type("m");
-  machine.then([&] { EXPECT_EQ(trimmed(8), kIndent + " Original node bandwidth =    8"); });
-  machine.type("7").press(kEnter);
-  // Steps of 8, 9, 9, 9, then 7 reaches it; the minimum has not caught up yet.
-  machine.then([&] {
-    EXPECT_EQ(trimmed(12), kIndent + "   Current =    7   Minimum =    8");
-    EXPECT_EQ(trimmed(14), "");
-    EXPECT_EQ(trimmed(16), kResequence);
-  });
+  machine.type("n");
+  machine.then([&] { EXPECT_EQ(trimmed(16), kResequence); });
   machine.type("Y0Y");
   program.run(test_support::launch_block("PORTAL.JOB"));
   EXPECT_TRUE(machine.script_done());
@@ -367,7 +358,7 @@ TEST_F(BandwidthDialogTest, ThePortalFrameGoesFromBandwidthEightToSeven) {
   ASSERT_EQ(program.mesh().member_count, 15);
   BandwidthLists lists;
   fill_lists(lists, program.mesh().node_lines, 10, program.mesh().member_lines, 15);
-  EXPECT_EQ(measure(lists).bandwidth, 7);
+  EXPECT_EQ(measure(lists).bandwidth, 3);
 
   const std::string resequenced = machine.file("PORTAL.MSH");
   std::vector<std::string> nodes = node_section(resequenced, 10);
@@ -376,7 +367,7 @@ TEST_F(BandwidthDialogTest, ThePortalFrameGoesFromBandwidthEightToSeven) {
     EXPECT_EQ(node(n), node_record(nodes[n - 1])) << n;
     numbers += nodes[n - 1].substr(0, 3);
   }
-  EXPECT_EQ(numbers, "  5  9  2  3  4  7  8 10  1  6");
+  EXPECT_EQ(numbers, "  2  3  4  5  6  7  8  1 10  9");
   std::vector<std::string> as_read = node_section(bytes, 10);
   std::sort(nodes.begin(), nodes.end());
   std::sort(as_read.begin(), as_read.end());

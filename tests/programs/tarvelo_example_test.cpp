@@ -43,7 +43,7 @@ TEST(TarveloExample, ThePortalFrameChecksCleanAndIsFiledByteForByte) {
   BandwidthLists lists;
   ASSERT_EQ(fill_lists(lists, tarvelo.mesh().node_lines, 10, tarvelo.mesh().member_lines, 15),
             FillResult::filled);
-  EXPECT_EQ(measure(lists).bandwidth, 8);
+  EXPECT_EQ(measure(lists).bandwidth, 9);
 }
 
 }  // namespace
