@@ -116,7 +116,7 @@ TEST_F(SuiteFlow, TarveloEditsANodeChecksFilesAndFinishes) {
   suite->send("1");
   expect_row(*suite, 2, "TARVELO  Main Menu");
   suite->send("1");
-  expect_row(*suite, 12, "        1         0        0        0  1 1 1   1 1 1");
+  expect_row(*suite, 12, "        1        12        0        6  1 1 1   1 1 1");
   // Node 2 gets y = 5.5: down a line, over the number and x, type the new y.
   suite->send(kDown + kTab + kTab + "5.5" + kF2);
   expect_row(*suite, 2, "TARVELO  Main Menu");
@@ -130,7 +130,7 @@ TEST_F(SuiteFlow, TarveloEditsANodeChecksFilesAndFinishes) {
   auto exit = suite->wait_exit();
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->code, 0);
-  EXPECT_NE(file("PORTAL.MSH").find("\r\n  2        0      5.5        0 0 0 0 0 0 0\r\n"),
+  EXPECT_NE(file("PORTAL.MSH").find("\r\n  2        0      5.5        0 1 1 1 1 1 1\r\n"),
             std::string::npos);
 }
 
