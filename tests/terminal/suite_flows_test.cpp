@@ -134,6 +134,27 @@ TEST_F(SuiteFlow, TarveloEditsANodeChecksFilesAndFinishes) {
             std::string::npos);
 }
 
+TEST_F(SuiteFlow, MinimizingTheBandwidthResequencesTheSampleJobsNodes) {
+  auto tarvelo = start({"--start", "tarvelo", job()});
+  expect_row(*tarvelo, 2, "TARVELO  Main Menu");
+  tarvelo->send("m");
+  expect_row(*tarvelo, 8, " Original node bandwidth =    9");
+  expect_row(*tarvelo, 10, "   Target node bandwidth = ");
+  tarvelo->send("0\r");
+  expect_row(*tarvelo, 14, "Another Pass? Y/N ");
+  EXPECT_TRUE(tarvelo->contains(12, "   Current =    3   Minimum =    3"));
+  tarvelo->send("n");
+  expect_row(*tarvelo, 16, "Resequence Nodes? Y/N ");
+  tarvelo->send("Y");
+  expect_row(*tarvelo, 2, "TARVELO  Main Menu");
+  tarvelo->send("0Y");
+  auto exit = tarvelo->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  std::string mesh = file("PORTAL.MSH");
+  EXPECT_EQ(mesh.substr(0, 12), " 10 \r\n  2   ");
+}
+
 TEST_F(SuiteFlow, LeavingWithEscOneAsksFirstAndEndsWithoutSaving) {
   std::string before = file("PORTAL.PRP");
   auto quendol = start({"--start", "quendol", job()});
