@@ -105,16 +105,31 @@ TEST_F(RealFaultTest, AFullDiskGetsTheDiskFullPromptAndAWholeFileOnceThereIsRoom
   EXPECT_EQ(std::distance(fs::directory_iterator(run.folder.path()), fs::directory_iterator()), 1);
 }
 
-// A print command of the test's own on the search path.
+// The command search path for the length of a test.
+class SearchPath {
+ public:
+  // first: a folder searched before the others; alone: the only one.
+  SearchPath(const fs::path& folder, bool alone) {
+    const char* path = std::getenv("PATH");
+    saved_ = path ? path : "";
+    ::setenv("PATH", alone ? folder.c_str() : (folder.string() + ":" + saved_).c_str(), 1);
+  }
+  ~SearchPath() { ::setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+fs::path made(const fs::path& folder) {
+  fs::create_directory(folder);
+  return folder;
+}
+
+// A print command of the test's own, found before any other.
 class FakePrintCommand {
  public:
-  explicit FakePrintCommand(const fs::path& folder) : folder_(folder / "commands") {
-    fs::create_directory(folder_);
-    const char* path = std::getenv("PATH");
-    saved_path_ = path ? path : "";
-    ::setenv("PATH", (folder_.string() + ":" + saved_path_).c_str(), 1);
-  }
-  ~FakePrintCommand() { ::setenv("PATH", saved_path_.c_str(), 1); }
+  explicit FakePrintCommand(const fs::path& folder)
+      : folder_(made(folder / "commands")), path_(folder_, false) {}
   void script(const std::string& body) {
     fs::path lp = folder_ / "lp";
     std::ofstream(lp) << "#!/bin/sh\n" << body << "\n";
@@ -123,7 +138,7 @@ class FakePrintCommand {
 
  private:
   fs::path folder_;
-  std::string saved_path_;
+  SearchPath path_;
 };
 
 TEST(RealPrinter, AFailingPrintCommandGetsThePrinterPromptAndTheJobIsSentAgain) {
@@ -154,9 +169,7 @@ TEST(RealPrinter, AFailingPrintCommandGetsThePrinterPromptAndTheJobIsSentAgain) 
 
 TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
   test_support::TempFolder folder;
-  const char* path = std::getenv("PATH");
-  std::string saved = path ? path : "";
-  ::setenv("PATH", folder.path().c_str(), 1);
+  SearchPath no_print_command(folder.path(), true);
   platform::PrintQueue queue;
   platform::scripted::ScriptedPc machine(folder.path(), &queue);
   machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
@@ -168,7 +181,6 @@ TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
   });
   machine.press(kEnter).type("Y");
   program.run(test_support::launch_block());
-  ::setenv("PATH", saved.c_str(), 1);
   EXPECT_TRUE(machine.script_done());
 }
 
