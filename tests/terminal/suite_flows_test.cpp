@@ -181,5 +181,38 @@ TEST_F(SuiteFlow, ANewJobShowsTheNewFileMessageAndTheQuestion) {
   EXPECT_FALSE(fs::exists(folder.path() / "NEW.PRP"));
 }
 
+TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo) {
+  struct Case {
+    std::string tail;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"   ", 0, ""},
+      {"/no/such/block", 2, "not a launch block: /no/such/block"},
+      {SUITE_EXAMPLES "/PORTAL.PRP", 2, "a launch block is 320 bytes"},
+  };
+  for (const Case& c : cases) {
+    for (const char* program : {"quendol", "tarvelo"}) {
+      std::vector<std::string> arguments = {suite_binary(program).string()};
+      if (!c.tail.empty()) arguments.push_back(c.tail);
+      PtyTerminal terminal(Launch{arguments, {}, {}, {}});
+      auto exit = terminal.wait_exit();
+      ASSERT_TRUE(exit) << program << " " << c.tail;
+      EXPECT_EQ(exit->code, c.status) << program << " " << c.tail;
+      EXPECT_FALSE(terminal.alternate_screen());
+      if (c.message.empty()) {
+        EXPECT_EQ(terminal.bytes_received(), 0u) << program << " " << c.tail;
+      } else {
+        // One line, however the terminal's width folds it.
+        std::string shown = terminal.row(1) + terminal.row(2);
+        EXPECT_NE(shown.find(c.message), std::string::npos) << terminal.screen_text();
+        EXPECT_EQ(terminal.row(3).find_first_not_of(' '), std::string::npos);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace terminal_test
