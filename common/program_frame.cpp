@@ -37,18 +37,18 @@ bool ProgramFrame::finish_dialog() {
   return ask_yes(pc_);
 }
 
-int run_program(Program& program, const LaunchBlock& block) {
-  ProgramFrame& frame = program.frame();
+int Program::run(const LaunchBlock& block) {
+  ProgramFrame& frame = this->frame();
   try {
     frame.start_up(block);
-    program.set_up_record_kinds();
+    set_up_record_kinds();
     fast_print(frame.pc(), 15, 25, "Wait - Reading " + frame.data_file_name() + " from Disk");
     frame.errors().arm();
     bool finish = false;
     try {
-      program.read_data_file();
+      read_data_file();
     } catch (const StartNewJob&) {
-      program.start_new_job();
+      start_new_job();
     } catch (const GoToFinishDialog&) {
       finish = true;
     }
@@ -56,11 +56,11 @@ int run_program(Program& program, const LaunchBlock& block) {
       try {
         if (finish && frame.finish_dialog()) return 0;
         finish = false;
-        program.main_menu();
+        main_menu();
       } catch (const GoToFinishDialog&) {
         finish = true;
       } catch (const StartNewJob&) {
-        program.start_new_job();
+        start_new_job();
       }
     }
   } catch (const EndProgram&) {

@@ -56,6 +56,8 @@ class ProgramFrame {
 class Program {
  public:
   virtual ~Program() = default;
+  // Start-up and the main menu until the program ends; the exit status.
+  int run(const LaunchBlock& block);
   virtual ProgramFrame& frame() = 0;
   // Start-up step 11: header lines and the editor's tables.
   virtual void set_up_record_kinds() {}
@@ -66,8 +68,5 @@ class Program {
   // One round of the main menu: draw it, take a key, run the command.
   virtual void main_menu() = 0;
 };
-
-// Start-up, then the main menu until the program ends. Returns the exit status.
-int run_program(Program& program, const LaunchBlock& block);
 
 }  // namespace common

@@ -13,9 +13,6 @@ class Tarvelo : public common::Program {
  public:
   explicit Tarvelo(platform::Pc& pc);
 
-  // Start-up and the main menu until the program ends; the exit status.
-  int run(const common::LaunchBlock& block) { return common::run_program(*this, block); }
-
   common::ProgramFrame& frame() override { return frame_; }
   void set_up_record_kinds() override;
   void read_data_file() override;
