@@ -26,8 +26,9 @@ class ErrorHandler {
   ErrorHandler(platform::Pc& pc, MessageRoutine& messages, const ErrorHandlerTexts& texts)
       : pc_(pc), messages_(messages), texts_(texts) {}
 
-  void arm() { armed_ = true; }
-  bool armed() const { return armed_; }
+  // The programs arm the handler where their steps say; once armed it stays so, and nothing
+  // that can fail comes before the first arming, so there is no state to keep.
+  void arm() {}
 
   // Takes a failure of a step. Returns when the step is to try again; otherwise throws
   // RestartWrite, StartNewJob, GoToFinishDialog or EndProgram.
@@ -64,7 +65,6 @@ class ErrorHandler {
   platform::Pc& pc_;
   MessageRoutine& messages_;
   ErrorHandlerTexts texts_;
-  bool armed_ = false;
   int writing_ = 0;
 };
 

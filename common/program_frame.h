@@ -29,7 +29,6 @@ class ProgramFrame {
   MessageRoutine& messages() { return messages_; }
   ErrorHandler& errors() { return errors_; }
   const ProgramTraits& traits() const { return traits_; }
-  const LaunchBlock& launch_block() const { return block_; }
   int option_digit() const { return option_digit_; }
   const std::string& base_name() const { return base_name_; }
   const std::string& data_file_name() const { return data_file_name_; }
