@@ -1,7 +1,7 @@
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -9,7 +9,30 @@ namespace common {
 namespace {
 
 // Enough digits to write every single-precision value exactly.
-constexpr int kExactDigits = 120;
+constexpr int kExactDigits = 121;
+
+// At least this many digits after those kept.
+constexpr int kGuardDigits = 12;
+
+// The magnitude's first digits, correctly rounded, and the power of ten of the first.
+struct ScientificDigits {
+  std::string digits;
+  int first_power = 0;
+};
+
+ScientificDigits scientific_digits(float magnitude, int digits) {
+  char buffer[kExactDigits + 16];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                            std::chars_format::scientific, digits - 1)
+                  .ptr;
+  ScientificDigits number;
+  char* p = buffer;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.') number.digits.push_back(*p);
+  }
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, number.first_power);
+  return number;
+}
 
 std::string sign_position(bool negative) {
   return negative ? "-" : " ";
@@ -18,14 +41,17 @@ std::string sign_position(bool negative) {
 }  // namespace
 
 DecimalDigits decimal_digits(float magnitude, int significant) {
-  char buffer[kExactDigits + 16];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits, static_cast<double>(magnitude));
-  std::string all;
-  char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') all.push_back(*p);
+  // A few digits more than are kept, correctly rounded, decide the rounding, unless they read
+  // 50...0: a half or a hair either side of it, which only all the exact digits can tell. A
+  // long load file is made of thousands of these.
+  ScientificDigits number = scientific_digits(magnitude, significant + kGuardDigits);
+  std::string_view rest =
+      std::string_view(number.digits).substr(static_cast<std::size_t>(significant));
+  if (rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos) {
+    number = scientific_digits(magnitude, kExactDigits);
   }
-  int first_power = std::atoi(p + 1);
+  const std::string& all = number.digits;
+  int first_power = number.first_power;
 
   std::string kept = all.substr(0, static_cast<std::size_t>(significant));
   if (all[static_cast<std::size_t>(significant)] >= '5') {
