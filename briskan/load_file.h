@@ -12,6 +12,8 @@ namespace briskan {
 // header (node-load count, member-load count, members' weight) and its records, taken as one
 // stream of items across lines. Case 1 is current afterwards.
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases);
+// The same from a channel already open.
+void read_load_cases(common::ProgramFrame& frame, platform::InputChannel& file, LoadCaseSet& cases);
 
 // The lines of the load file for the cases as they stand: the number of cases, then per case
 // its header, its node-load lines and its member-load lines.
