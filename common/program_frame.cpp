@@ -61,6 +61,7 @@ int Program::run(const LaunchBlock& block) {
         finish = true;
       } catch (const StartNewJob&) {
         start_new_job();
+      } catch (const LeaveReport&) {
       }
     }
   } catch (const EndProgram&) {
