@@ -42,7 +42,7 @@ std::string detail_of(const CommandEnd& end, double time_limit) {
     case CommandEnd::How::exited:
       break;
   }
-  if (!end.said.empty()) return command + ": " + end.said;
+  if (!end.said.empty()) return end.said;
   return command + " ended with status " + std::to_string(end.number);
 }
 
@@ -50,7 +50,7 @@ std::string detail_of(const CommandEnd& end, double time_limit) {
 
 Failure PrintQueue::ready() {
   if (on_path(kPrintCommand)) return failure::kNone;
-  detail_ = std::string("there is no print command (") + kPrintCommand + ") on this system";
+  detail_ = std::string("There is no print command (") + kPrintCommand + ") on this system";
   return failure::kDeviceUnavailable;
 }
 
