@@ -52,6 +52,7 @@ int Program::run(const LaunchBlock& block) {
     } catch (const GoToFinishDialog&) {
       finish = true;
     }
+    frame.messages().tell_fit_notices();
     while (true) {
       try {
         if (finish && frame.finish_dialog()) return 0;
