@@ -10,6 +10,4 @@ namespace launcher {
 // and that have not changed for a while are removed.
 void remove_block_leftovers(const std::filesystem::path& root, std::string_view prefix);
 
-inline constexpr int kBlockLeftoverSeconds = 10;
-
 }  // namespace launcher

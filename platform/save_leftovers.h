@@ -12,6 +12,4 @@ std::string temporary_pattern(const std::filesystem::path& target);
 // the user's own, that nobody holds locked and that have not changed for a while are removed.
 void remove_save_leftovers(const std::filesystem::path& target);
 
-inline constexpr int kLeftoverSeconds = 10;
-
 }  // namespace platform
