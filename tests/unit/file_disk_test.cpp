@@ -113,6 +113,21 @@ TEST_F(NobodyTest, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(status.st_uid, 0u);
 }
 
+// Someone else's file that the user may write: a replacement would be the user's, so the
+// file is written in place and stays its owner's.
+TEST_F(NobodyTest, SomeoneElsesFileThatTheUserMayWriteKeepsItsOwner) {
+  fs::permissions(folder.path(), fs::perms(0777));
+  put(file("BRIDGE.PRP"), "root's\r\n");
+  fs::permissions(file("BRIDGE.PRP"), fs::perms(0666));
+  EXPECT_EQ(as_nobody([&] { return save(disk, "BRIDGE.PRP", "nobody's\r\n"); }), 0);
+  EXPECT_EQ(bytes_of(file("BRIDGE.PRP")), "nobody's\r\n");
+  struct stat status {};
+  ::stat(file("BRIDGE.PRP").c_str(), &status);
+  EXPECT_EQ(status.st_uid, 0u);
+  EXPECT_EQ(status.st_mode & 07777, 0666u);
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"BRIDGE.PRP"});
+}
+
 // Someone else's file that the user may not write is write-protected, even in a folder that
 // would take a replacement.
 TEST_F(NobodyTest, SomeoneElsesFileThatTheUserMayNotWriteIsWriteProtected) {
