@@ -172,9 +172,11 @@ class Running {
 
   void take_output() {
     char block[4096];
-    for (;;) {
+    while (output_.get() >= 0) {
       ssize_t got = ::read(output_.get(), block, sizeof block);
       if (got < 0 && errno == EINTR) continue;
+      // At its end the output is no longer watched, so that its hangup does not wake the wait.
+      if (got == 0) output_.reset();
       if (got <= 0) return;
       said_.append(block, static_cast<std::size_t>(got));
       if (said_.size() > kLongestSaid) said_.erase(0, said_.size() - kLongestSaid);

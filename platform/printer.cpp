@@ -29,6 +29,16 @@ bool on_path(const char* command) {
   return false;
 }
 
+// The screen shows the PC's own characters: what is not plain ASCII in the command's words
+// (a translation, say) is shown as a question mark.
+std::string plain(std::string text) {
+  for (char& c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte >= 127) c = '?';
+  }
+  return text;
+}
+
 std::string detail_of(const CommandEnd& end, double time_limit) {
   std::string command = kPrintCommand;
   switch (end.how) {
@@ -42,7 +52,7 @@ std::string detail_of(const CommandEnd& end, double time_limit) {
     case CommandEnd::How::exited:
       break;
   }
-  if (!end.said.empty()) return end.said;
+  if (!end.said.empty()) return plain(end.said);
   return command + " ended with status " + std::to_string(end.number);
 }
 
