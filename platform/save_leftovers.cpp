@@ -11,7 +11,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string prefix(const fs::path& target) {
-  return "." + target.filename().string() + ".";
+  // Built up piece by piece: GCC 12 warns wrongly about joining the three at -O3.
+  std::string start(1, '.');
+  start.append(target.filename().string());
+  start.push_back('.');
+  return start;
 }
 
 fs::path folder_of(const fs::path& target) {
