@@ -38,7 +38,8 @@ class LoadFileReader {
 
   // Records 1 to count of one kind into their line array, the count following them.
   void records(std::vector<common::RecordLine>& lines, int& count, int given,
-               const common::RecordKind& kind, const common::FileLayout& layout, int step) {
+               const common::RecordKind& kind, const std::string& kind_name,
+               const common::FileLayout& layout, int step) {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
       for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
@@ -49,7 +50,7 @@ class LoadFileReader {
         }
       }
       lines[static_cast<std::size_t>(j)] =
-          common::record_from_items(items, kind.fields, j, frame_.messages());
+          common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
       count = j;
     }
   }
@@ -100,10 +101,12 @@ void read_load_cases(common::ProgramFrame& frame, platform::InputChannel& file,
     if (nodes <= 0 && members <= 0) break;
     reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
+    // A notice of a value changed to fit names the case: every case has a node load 1.
+    std::string in_case = "Case " + std::to_string(c) + " ";
     reader.records(load_case.node_lines, load_case.node_count, nodes, node_load_kind(),
-                   node_load_file_layout(), step::kReadNodeLoad);
+                   in_case + "node load", node_load_file_layout(), step::kReadNodeLoad);
     reader.records(load_case.member_lines, load_case.member_count, members, member_load_kind(),
-                   member_load_file_layout(), step::kReadMemberLoad);
+                   in_case + "member load", member_load_file_layout(), step::kReadMemberLoad);
   }
   cases.make_current(1);
 }

@@ -43,7 +43,10 @@ class SuiteFlow : public ::testing::Test {
 
   std::unique_ptr<PtyTerminal> start(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), suite_binary("volmerik").string());
-    return std::make_unique<PtyTerminal>(Launch{arguments, {}, folder.path(), {}});
+    // Launch blocks in a folder of the test's own, apart from those of other launchers.
+    fs::create_directories(folder.path() / "tmp");
+    return std::make_unique<PtyTerminal>(
+        Launch{arguments, {}, folder.path(), {"TMPDIR=" + (folder.path() / "tmp").string()}});
   }
 
   std::string job() const { return (folder.path() / "PORTAL.JOB").string(); }
