@@ -43,11 +43,17 @@ class LoadFileReader {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
       for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
-        const common::FileItem& item = items[i];
-        bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
-        if (kind.fields[i].numeric() && !empty && !common::holds_number(item.text)) {
-          refuse_missing_number();
+        common::FileItem& item = items[i];
+        if (!kind.fields[i].numeric()) {
+          // The direction code is cut to two characters after its leading blanks; a control
+          // character before it counts as one of them.
+          for (char& c : item.text) {
+            if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+          }
+          continue;
         }
+        bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
+        if (!empty && !common::holds_number(item.text)) refuse_missing_number();
       }
       lines[static_cast<std::size_t>(j)] =
           common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());

@@ -64,6 +64,7 @@ std::optional<std::vector<std::string>> read_and_write(const std::string& bytes)
   static briskan::Briskan program(machine.pc);
   static briskan::LoadCaseSet cases;
   MemoryInput file(bytes);
+  program.frame().messages().fit_notices.clear();
   try {
     briskan::read_load_cases(program.frame(), file, cases);
   } catch (const common::EndProgram&) {
