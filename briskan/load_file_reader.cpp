@@ -36,25 +36,13 @@ class LoadFileReader {
     return count;
   }
 
-  // Records 1 to count of one kind into their line array, the count following them.
+  // Records 1 to given of one kind into their line array, the count following them.
   void records(std::vector<common::RecordLine>& lines, int& count, int given,
                const common::RecordKind& kind, const std::string& kind_name,
                const common::FileLayout& layout, int step) {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
-      for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
-        common::FileItem& item = items[i];
-        if (!kind.fields[i].numeric()) {
-          // The direction code is cut to two characters after its leading blanks; a control
-          // character before it counts as one of them.
-          for (char& c : item.text) {
-            if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-          }
-          continue;
-        }
-        bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
-        if (!empty && !common::holds_number(item.text)) refuse_missing_number();
-      }
+      check_items(items, kind);
       lines[static_cast<std::size_t>(j)] =
           common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
       count = j;
@@ -70,6 +58,22 @@ class LoadFileReader {
 
  private:
   const std::string& file_name() const { return frame_.data_file_name(); }
+
+  // A value that is no number refuses the file. The direction code is cut to two characters
+  // after its leading blanks, and a control character before it counts as one of them.
+  void check_items(std::vector<common::FileItem>& items, const common::RecordKind& kind) {
+    for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
+      common::FileItem& item = items[i];
+      if (!kind.fields[i].numeric()) {
+        for (char& c : item.text) {
+          if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+        }
+        continue;
+      }
+      bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
+      if (!empty && !common::holds_number(item.text)) refuse_missing_number();
+    }
+  }
 
   void refuse_missing_number() {
     refuse("No number in line " + std::to_string(items_.line_number()) +
