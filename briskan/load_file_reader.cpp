@@ -59,18 +59,12 @@ class LoadFileReader {
  private:
   const std::string& file_name() const { return frame_.data_file_name(); }
 
-  // A value that is no number refuses the file. The direction code is cut to two characters
-  // after its leading blanks, and a control character before it counts as one of them.
-  void check_items(std::vector<common::FileItem>& items, const common::RecordKind& kind) {
+  // A value that is no number refuses the file.
+  void check_items(const std::vector<common::FileItem>& items, const common::RecordKind& kind) {
     for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
-      common::FileItem& item = items[i];
-      if (!kind.fields[i].numeric()) {
-        for (char& c : item.text) {
-          if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-        }
-        continue;
-      }
-      bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
+      const common::FileItem& item = items[i];
+      if (!kind.fields[i].numeric() || item.blank) continue;
+      bool empty = item.text.find_first_not_of(' ') == std::string::npos;
       if (!empty && !common::holds_number(item.text)) refuse_missing_number();
     }
   }
