@@ -41,6 +41,7 @@ int Program::run(const LaunchBlock& block) {
   ProgramFrame& frame = this->frame();
   try {
     frame.start_up(block);
+    choose_graphics();
     set_up_record_kinds();
     fast_print(frame.pc(), 15, 25, "Wait - Reading " + frame.data_file_name() + " from Disk");
     frame.errors().arm();

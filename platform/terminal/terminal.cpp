@@ -16,6 +16,7 @@
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/signal_watch.h"
+#include "platform/terminal/terminal_display_probe.h"
 
 namespace platform::terminal {
 namespace {
@@ -40,7 +41,9 @@ struct Terminal::State : Keyboard, Clock {
   FileDisk files{"."};
   PrintQueue printer;
   Devices devices{files, printer, screen};
-  Pc pc{screen, *this, *this, devices};
+  TerminalDisplayProbe probe;
+  display::Display display{probe};
+  Pc pc{screen, *this, *this, devices, display};
   KeyDecoder decoder;
   std::optional<double> escape_deadline;
   int escape_waits_seen = 0;
