@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/display/display_probe.h"
 #include "platform/display/graphics_screen.h"
@@ -23,6 +24,11 @@ class Display {
   void leave_graphics();
   bool in_graphics() const { return in_graphics_; }
 
+  // Where the front end saves a picture of the screen when the user asks for one: a path
+  // that the capture's number and kind are added to, in the job's folder.
+  void set_capture_stem(std::string stem) { capture_stem_ = std::move(stem); }
+  const std::string& capture_stem() const { return capture_stem_; }
+
   // Counts the switches between text and graphics.
   std::uint64_t switches() const { return switches_; }
 
@@ -30,6 +36,7 @@ class Display {
   DisplayProbe& probe_;
   GraphicsScreen graphics_;
   bool in_graphics_ = false;
+  std::string capture_stem_ = "screen";
   std::uint64_t switches_ = 0;
 };
 

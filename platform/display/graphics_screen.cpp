@@ -29,7 +29,7 @@ GraphicsScreen::GraphicsScreen() {
 void GraphicsScreen::set_mode(const GraphicsMode& mode) {
   mode_ = &mode;
   pixels_.assign(static_cast<std::size_t>(mode.width * mode.height), 0);
-  text_.assign(static_cast<std::size_t>(mode.text_rows * kTextColumns), ' ');
+  text_.assign(static_cast<std::size_t>(mode.text_rows * kTextColumns), kNoText);
   cursor_row_ = 1;
   cursor_column_ = 1;
   ++version_;
@@ -37,7 +37,7 @@ void GraphicsScreen::set_mode(const GraphicsMode& mode) {
 
 void GraphicsScreen::clear() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
-  std::fill(text_.begin(), text_.end(), ' ');
+  std::fill(text_.begin(), text_.end(), kNoText);
   cursor_row_ = 1;
   cursor_column_ = 1;
   ++version_;
@@ -85,7 +85,7 @@ void GraphicsScreen::fill_background(int x1, int y1, int x2, int y2) {
     for (int column = 1; column <= kTextColumns; ++column) {
       int left = (column - 1) * cell_width;
       if (left > x2 || left + cell_width - 1 < x1) continue;
-      text_[cell_index(row, column)] = ' ';
+      text_[cell_index(row, column)] = kNoText;
     }
   }
   ++version_;
@@ -133,14 +133,15 @@ void GraphicsScreen::print(std::string_view text) {
 }
 
 std::uint8_t GraphicsScreen::text_cell(int row, int column) const {
-  if (row < 1 || row > mode_->text_rows || column < 1 || column > kTextColumns) return ' ';
+  if (row < 1 || row > mode_->text_rows || column < 1 || column > kTextColumns) return kNoText;
   return text_[cell_index(row, column)];
 }
 
 std::string GraphicsScreen::text_row(int row) const {
   std::string text;
   for (int column = 1; column <= kTextColumns; ++column) {
-    text.push_back(static_cast<char>(text_cell(row, column)));
+    std::uint8_t cell = text_cell(row, column);
+    text.push_back(cell == kNoText ? ' ' : static_cast<char>(cell));
   }
   return text;
 }

@@ -48,8 +48,11 @@ class GraphicsScreen {
   // The text cursor: characters go into consecutive cells; at column 80 the next row begins.
   void locate(int row, int column);
   void print(std::string_view text);
-  // The code-page-437 byte written at a cell, a blank where none was.
+  // The code-page-437 byte written at a cell, kNoText where none was: text is opaque, so a
+  // blank written hides the picture under it.
+  static constexpr std::uint8_t kNoText = 0;
   std::uint8_t text_cell(int row, int column) const;
+  // A row of text cells, blanks where none was written.
   std::string text_row(int row) const;
   // The cells that hold text, in pixels: the top of a row.
   int row_top(int row) const { return (row - 1) * mode_->cell_height; }
@@ -77,7 +80,7 @@ class GraphicsScreen {
 
   const GraphicsMode* mode_;
   std::vector<std::uint8_t> pixels_;
-  std::vector<std::uint8_t> text_;  // text rows x 80 code-page-437 bytes
+  std::vector<std::uint8_t> text_;  // text rows x 80 code-page-437 bytes, or kNoText
   int cursor_row_ = 1;
   int cursor_column_ = 1;
   std::uint64_t version_ = 0;

@@ -66,7 +66,7 @@ TEST_F(ViewMeshTest, AMemberWithAMissingNodeHoldsMessageThreeOnRow25AndReturnsTo
   machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
   run_tarvelo();
   ASSERT_EQ(machine.holds().size(), 1u);
-  const auto& held = machine.holds()[0];
+  const platform::TextScreen::Snapshot held = machine.holds()[0];
   EXPECT_EQ(row_of(held, 25), line80("Record   2 - Node Number NOT in file!"));
   EXPECT_EQ(row_of(held, 10), line80(std::string(29, ' ') + "Checking data."));
   EXPECT_EQ(row_of(held, 24), std::string(80, ' '));

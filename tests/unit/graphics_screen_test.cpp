@@ -87,7 +87,7 @@ TEST(GraphicsScreen, TextGoesIntoCellsFromTheCursorAndWrapsAtColumn80) {
   screen.print("xyz");  // nothing past the last row
   EXPECT_EQ(screen.text_row(25).substr(78), "xy");
   screen.clear();
-  EXPECT_EQ(screen.text_cell(24, 79), ' ');
+  EXPECT_EQ(screen.text_cell(24, 79), GraphicsScreen::kNoText);
 }
 
 TEST(GraphicsScreen, ModeTwoBitmapInterleavesRowsLeftmostPixelHighest) {
