@@ -1,0 +1,143 @@
+// ViewMesh through the real TARVELO in tmux, and the bytes its pictures cost in a terminal.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+#include "tests/terminal/pty_terminal.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace terminal_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Braille cells with at least one dot, as UTF-8 E2 A0..A3 xx.
+int braille_cells(const std::vector<std::string>& rows) {
+  int count = 0;
+  for (const std::string& row : rows) {
+    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
+      if (static_cast<unsigned char>(row[i]) == 0xE2 &&
+          (static_cast<unsigned char>(row[i + 1]) & 0xFC) == 0xA0 &&
+          !(static_cast<unsigned char>(row[i + 1]) == 0xA0 &&
+            static_cast<unsigned char>(row[i + 2]) == 0x80)) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+bool has_digit_among_braille(const std::vector<std::string>& rows) {
+  for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+    const std::string& row = rows[r];
+    if (braille_cells({row}) == 0) continue;
+    for (char c : row) {
+      if (c >= '0' && c <= '9') return true;
+    }
+  }
+  return false;
+}
+
+class ViewMeshInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
+      fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
+    }
+  }
+  std::vector<std::string> tarvelo() const {
+    return {suite_binary("volmerik").string(), "--start", "tarvelo",
+            (folder.path() / "PORTAL.JOB").string()};
+  }
+  test_support::TempFolder folder;
+};
+
+TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
+  TmuxSession tmux(folder.path(), tarvelo(), 80, 25);
+  ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
+  tmux.send_keys({"v"});
+  ASSERT_TRUE(tmux.wait_for_text("ANGLE Definitions")) << tmux.screen_text();
+  tmux.send_keys({"Right"});
+  ASSERT_TRUE(tmux.wait_for_text("Step-by-Step Instructions for ViewMesh:")) << tmux.screen_text();
+  EXPECT_TRUE(
+      tmux.wait_for_text("1.   Use \u2192 to increase LONGitude angle (by 5\u00B0 increments)"));
+  tmux.send_keys({"x"});
+  const std::string status = "Long=   0 Lat=   0 Xshift=  0 Yshift=  0 Zoom=2^(  0/4)";
+  ASSERT_TRUE(tmux.wait_for_text(status)) << tmux.screen_text();
+  std::vector<std::string> first = tmux.rows();
+  EXPECT_GT(braille_cells(first), 40) << tmux.screen_text();
+  EXPECT_EQ(first.back().find("Long="), 6u) << tmux.screen_text();  // the picture's left edge
+
+  tmux.send_keys({"Right", "Right", "Enter"});
+  ASSERT_TRUE(tmux.wait_for_text("Long=  10 Lat=   0")) << tmux.screen_text();
+  ASSERT_TRUE(tmux.wait_for([&](const std::vector<std::string>& rows) {
+    return braille_cells(rows) > 40 && rows != first;
+  })) << tmux.screen_text();
+
+  tmux.send_keys({"n"});
+  ASSERT_TRUE(tmux.wait_for(has_digit_among_braille)) << tmux.screen_text();
+
+  tmux.send_keys({"F12"});
+  const fs::path capture = folder.path() / "PORTAL-screen-1.png";
+  ASSERT_TRUE(tmux.wait_for_text("Screen saved in " + capture.string())) << tmux.screen_text();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, capture.c_str()));
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 350u);
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](png_byte b) { return b != 0; }), 500);
+  // The notice goes after a moment; the picture is whole again.
+  ASSERT_TRUE(tmux.wait_for([](const std::vector<std::string>& rows) {
+    return !rows.empty() && rows.back().find("Long=  10") != std::string::npos;
+  })) << tmux.screen_text();
+
+  tmux.send_keys({"Escape"});
+  ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
+  EXPECT_EQ(braille_cells(tmux.rows()), 0) << tmux.screen_text();
+  EXPECT_TRUE(tmux.wait_for_text("v) ViewMesh - GRAPHICS of structure"));
+  tmux.send_keys({"0", "Y"});
+  EXPECT_TRUE(tmux.wait_for([&](const std::vector<std::string>&) { return !tmux.alive(); }));
+}
+
+// Not a test of speed: what the first picture and a redraw cost in bytes, for the record.
+TEST_F(ViewMeshInTerminal, BytesOfAPictureAndOfARedrawAt80By25And200By60) {
+  for (Size size : {Size{25, 80}, Size{60, 200}}) {
+    PtyTerminal terminal(Launch{tarvelo(), size, folder.path(), {}});
+    const int row_2 = 2 + (size.rows - 25) / 2;      // the text screen stands in the middle
+    const int status_row = 42 * size.rows / 43 + 1;  // text row 43 of the graphics screen
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
+    terminal.send("v");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "ANGLE Definitions")) << terminal.screen_text();
+    terminal.send("x");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "Step-by-Step")) << terminal.screen_text();
+    std::size_t before = terminal.bytes_received();
+    terminal.send("x");
+    ASSERT_TRUE(terminal.wait_for_text(status_row, "Zoom=2^(  0/4)")) << terminal.screen_text();
+    terminal.take_output_for(std::chrono::milliseconds(200));
+    std::size_t picture = terminal.bytes_received() - before;
+    before = terminal.bytes_received();
+    terminal.send("\033[C\033[C\r");
+    ASSERT_TRUE(terminal.wait_for_text(status_row, "Long=  10")) << terminal.screen_text();
+    terminal.take_output_for(std::chrono::milliseconds(200));
+    std::size_t redraw = terminal.bytes_received() - before;
+    RecordProperty("bytes_" + std::to_string(size.columns) + "x" + std::to_string(size.rows),
+                   std::to_string(picture) + " first, " + std::to_string(redraw) + " redraw");
+    std::printf("%dx%d: first picture %zu bytes, redraw after two turns %zu bytes\n", size.columns,
+                size.rows, picture, redraw);
+    EXPECT_GT(redraw, 0u);
+    terminal.send("\033");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
+  }
+}
+
+}  // namespace
+}  // namespace terminal_test
