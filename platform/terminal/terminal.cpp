@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/terminal/curses_graphics.h"
 #include "platform/terminal/curses_screen.h"
+#include "platform/terminal/device_attributes.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_capture.h"
 #include "platform/terminal/signal_watch.h"
@@ -36,13 +37,16 @@ int milliseconds_until(double moment, double now) {
 }  // namespace
 
 constexpr double kNoticeSeconds = 3.0;
+constexpr int kAttributesWaitMs = 200;
 
 // The keyboard and the clock share one wait, so that keys typed during a hold are kept and
 // a resize or a request to stop is answered whatever the program waits for.
 struct Terminal::State : Keyboard, Clock {
   SignalWatch signals;  // first, so that no signal slips through while ncurses starts
+  // Asked before ncurses starts, so that the answer does not reach it as keys.
+  bool sixel = terminal_shows_sixel(kAttributesWaitMs);
   CursesScreen curses;
-  CursesGraphics graphics;
+  CursesGraphics graphics{sixel};
   bool graphics_shown = false;
   TextScreen screen;
   FileDisk files{"."};
