@@ -18,6 +18,7 @@
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/device_attributes.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/presenting_disk.h"
 #include "platform/terminal/screen_capture.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_display_probe.h"
@@ -52,9 +53,10 @@ struct Terminal::State : Keyboard, Clock {
   FileDisk files{"."};
   PrintQueue printer;
   Devices devices{files, printer, screen};
+  PresentingDisk disk{devices, [this] { present(); }};
   TerminalDisplayProbe probe;
   display::Display display{probe};
-  Pc pc{screen, *this, *this, devices, display};
+  Pc pc{screen, *this, *this, disk, display};
   KeyDecoder decoder;
   std::optional<double> escape_deadline;
   std::string notice;

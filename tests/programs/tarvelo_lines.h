@@ -5,22 +5,15 @@
 
 #include "common/record_kind.h"
 #include "common/record_line.h"
-#include "platform/record_editor.h"
+#include "platform/record_editor/record_editor.h"
 #include "tests/support/program_run.h"
 
 // Mesh file lines and record lines for TARVELO's tests, built from the field texts by hand so
 // that the expectations do not lean on the program's own writer.
 namespace tarvelo_test {
 
-inline std::string right(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-inline std::string left(const std::string& text, std::size_t width) {
-  std::string padded = text;
-  padded.resize(width, ' ');
-  return padded;
-}
+using test_support::left;
+using test_support::right;
 
 // A node line of the mesh file: number, x, y, z and the six restraint codes as "111111".
 inline std::string node_file_line(const std::string& number, const std::string& x,
