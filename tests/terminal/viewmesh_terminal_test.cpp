@@ -181,5 +181,24 @@ TEST_F(ViewMeshInTerminal, BytesOfAPictureAndOfARedrawAt80By25And200By60) {
   }
 }
 
+// F12 is the front end's: the program never gets it, and the text screen goes into a file.
+TEST_F(ViewMeshInTerminal, FTwelveSavesATextScreenAndTheProgramNeverSeesTheKey) {
+  PtyTerminal probe(Launch{{TERMINAL_PROBE}, {}, folder.path(), {}});
+  ASSERT_TRUE(probe.wait_for_text(7, "key   0: none")) << probe.screen_text();
+  probe.send("\033[24~");
+  ASSERT_TRUE(
+      probe.wait_for_text(25, "Screen saved in " + (folder.path() / "screen-1.txt").string()))
+      << probe.screen_text();
+  probe.send("k");
+  ASSERT_TRUE(probe.wait_for_text(7, "key   1: code 107 scan   0")) << probe.screen_text();
+  std::FILE* saved = std::fopen((folder.path() / "screen-1.txt").c_str(), "rb");
+  ASSERT_NE(saved, nullptr);
+  std::string text(8192, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), saved));
+  std::fclose(saved);
+  EXPECT_NE(text.find("key   0: none"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+}
+
 }  // namespace
 }  // namespace terminal_test
