@@ -154,8 +154,10 @@ struct Terminal::State : Keyboard, Clock {
     if (notice_deadline) show_bottom_notice(notice);
   }
 
+  // A terminal too small for the text screen says so in graphics too: keys typed then are
+  // dropped, as they are typed blind.
   void present_screen() {
-    if (display.in_graphics()) {
+    if (display.in_graphics() && curses.fits()) {
       graphics.present(display.graphics(), curses.refits());
       graphics_shown = true;
       return;
