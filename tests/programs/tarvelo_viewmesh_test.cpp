@@ -226,6 +226,13 @@ TEST_F(ViewMeshTest, NodeLabelsStandAtTheNodesAndGoWithTheNextRedraw) {
   });
   machine.press(kEnter);
   machine.then([&] { EXPECT_EQ(graphics().text_row(6), std::string(80, ' ')); });
+  // After a shift without Enter the labels take the new shift, the lines the old one: the
+  // line of sight 4 units right puts node 3 about 19 pixels left of its place.
+  machine.type("Rn");
+  machine.then([&] {
+    EXPECT_EQ(graphics().pixel(469, 40), 15);
+    EXPECT_EQ(graphics().text_row(6).find('3'), 55u);  // (450 - 4) div 8 + 1 = 56
+  });
   machine.press(kEscape);
   run_tarvelo();
   EXPECT_TRUE(machine.script_done());

@@ -2,6 +2,7 @@
 
 #include "tests/support/graphics_pixels.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,23 @@ std::pair<int, int> drawn_span(const std::string& fixity) {
   }
   EXPECT_EQ(set_pixels(screen), last - first + 1) << fixity;
   return {first, last};
+}
+
+TEST(ViewMeshProjection, TheBoxAlwaysHoldsTheOrigin) {
+  using tarvelo_test::node_file_line;
+  using tarvelo_test::node_record;
+  MeshRecords mesh;
+  mesh.node_lines[1] = common::line_from(node_record(node_file_line("1", "100", "2", "-3")));
+  mesh.node_lines[2] = common::line_from(node_record(node_file_line("2", "110", "4", "-1")));
+  mesh.node_count = 2;
+  MeshBox box = mesh_box(mesh);
+  EXPECT_FLOAT_EQ(box.xmin, 0);
+  EXPECT_FLOAT_EQ(box.xmax, 110);
+  EXPECT_FLOAT_EQ(box.cx, 55);
+  EXPECT_FLOAT_EQ(box.cy, 2);
+  EXPECT_FLOAT_EQ(box.cz, -1.5F);
+  EXPECT_FLOAT_EQ(box.diagonal, std::sqrt(110.0F * 110 + 4 * 4 + 3 * 3));
+  EXPECT_FLOAT_EQ(box.shift_unit, box.diagonal / 100);
 }
 
 TEST(ViewMeshDrawing, AnEndWithFixityZeroStopsShortOfItsNodeByAFortiethOfTheDiagonal) {
