@@ -18,6 +18,7 @@ namespace {
 
 // Most terminal fonts are twice as high as wide.
 constexpr double kUsualCellAspect = 0.5;
+constexpr const char* kEraseDisplay = "\033[2J";
 
 void write_all(const std::string& bytes) {
   std::size_t done = 0;
@@ -79,6 +80,13 @@ void CursesGraphics::present(const display::GraphicsScreen& screen, std::uint64_
   ::doupdate();
 }
 
+void CursesGraphics::forget() {
+  if (!sent_pixels_.empty()) write_all(kEraseDisplay);
+  shown_.reset();
+  sent_pixels_.clear();
+  sent_text_.clear();
+}
+
 void CursesGraphics::present_braille(const display::GraphicsScreen& screen, bool whole) {
   if (whole) ::werase(stdscr);
   std::optional<CellPixels> cell = cell_pixels();
@@ -116,7 +124,7 @@ void CursesGraphics::present_sixel(const display::GraphicsScreen& screen, CellPi
     ::werase(stdscr);
     ::wnoutrefresh(stdscr);
     ::doupdate();
-    out += cursor_to(top, left) + sixel_image(screen);
+    out += kEraseDisplay + cursor_to(top, left) + sixel_image(screen);
     sent_pixels_ = screen.pixels();
   }
   const int text_columns = display::GraphicsScreen::kTextColumns;

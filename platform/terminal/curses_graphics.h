@@ -21,11 +21,9 @@ class CursesGraphics {
   // Draws the picture when the screen, the terminal's size or its contents (a refit blanks
   // them) changed since the last one.
   void present(const display::GraphicsScreen& screen, std::uint64_t refits);
-  // The next picture is drawn whole.
-  void forget() {
-    shown_.reset();
-    sent_pixels_.clear();
-  }
+  // The next picture is drawn whole; a sixel image is wiped off the terminal, which ncurses
+  // believes blank there.
+  void forget();
 
  private:
   struct Shown {
