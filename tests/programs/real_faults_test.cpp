@@ -47,6 +47,13 @@ class Mount {
   bool mounted_ = false;
 };
 
+// A file that takes all the room the disk has left.
+void fill_up(const fs::path& filler) {
+  std::ofstream fill(filler, std::ios::binary);
+  std::string block(4096, 'x');
+  while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+}
+
 class RealFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,11 +96,7 @@ TEST_F(RealFaultTest, AFullDiskGetsTheDiskFullPromptAndAWholeFileOnceThereIsRoom
   fs::path filler = run.folder.path() / "filler";
 
   Quendol program(machine.pc());
-  machine.then([&] {
-    std::ofstream fill(filler, std::ios::binary);
-    std::string block(4096, 'x');
-    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
-  });
+  machine.then([&] { fill_up(filler); });
   machine.type("9");
   machine.then([&] {
     EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
@@ -120,11 +123,7 @@ TEST_F(RealFaultTest, AFullDiskGetsBriskanToFileItsLoadsWholeOnceThereIsRoom) {
   fs::path filler = run.folder.path() / "filler";
 
   briskan::Briskan program(machine.pc());
-  machine.then([&] {
-    std::ofstream fill(filler, std::ios::binary);
-    std::string block(4096, 'x');
-    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
-  });
+  machine.then([&] { fill_up(filler); });
   machine.type("9");
   machine.then([&] {
     EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
