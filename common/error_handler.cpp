@@ -7,6 +7,7 @@
 namespace common {
 
 void ErrorHandler::handle(Failure code, int step) {
+  if (unattended_) throw UnattendedFailure{code, step};
   pc_.screen.locate(kStatusRow, 1);
   namespace f = platform::failure;
   if (code == f::kDiskNotReady || code == f::kPermissionDenied) {

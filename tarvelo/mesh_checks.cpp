@@ -39,40 +39,34 @@ Point position(const MeshRecords& mesh, int n) {
                field_value(line, node_field::kZ)};
 }
 
-void check_geometry(common::CheckingPass& pass, const MeshRecords& mesh, int m, int begin,
-                    int end) {
+void check_geometry(std::vector<common::RecordFinding>& found, const MeshRecords& mesh, int m,
+                    int begin, int end) {
   Point b = position(mesh, begin);
   Point e = position(mesh, end);
-  if (b.x == e.x && b.y == e.y && b.z == e.z) pass.finding(message::kZeroLength, m);
-  if (b.x == e.x && b.z == e.z && b.y > e.y) pass.finding(message::kPointsDown, m);
+  if (b.x == e.x && b.y == e.y && b.z == e.z) found.push_back({message::kZeroLength, m});
+  if (b.x == e.x && b.z == e.z && b.y > e.y) found.push_back({message::kPointsDown, m});
 }
 
 }  // namespace
 
-void check_nodes(common::ProgramFrame& frame, const MeshRecords& mesh) {
-  common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
-  pass.begin("Checking record     out of ### MESH node Records",
-             {static_cast<double>(mesh.node_count)}, true);
+std::vector<common::RecordFinding> node_findings(const MeshRecords& mesh) {
+  std::vector<common::RecordFinding> found;
   for (int i = 1; i <= mesh.node_count; ++i) {
-    pass.record(i);
     double number = node_number(mesh, i);
     for (int j = 1; j < i; ++j) {
       if (node_number(mesh, j) == number) {
-        pass.finding(message::kNodeAlreadyInFile, i);
+        found.push_back({message::kNodeAlreadyInFile, i});
         break;
       }
     }
-    if (number == 0) pass.finding(message::kNodeNumberNotValid, i);
+    if (number == 0) found.push_back({message::kNodeNumberNotValid, i});
   }
-  pass.end();
+  return found;
 }
 
-void check_members(common::ProgramFrame& frame, const MeshRecords& mesh) {
-  common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
-  pass.begin("Checking record     out of ### MESH member Records",
-             {static_cast<double>(mesh.member_count)}, false);
+std::vector<common::RecordFinding> member_findings(const MeshRecords& mesh) {
+  std::vector<common::RecordFinding> found;
   for (int i = 1; i <= mesh.member_count; ++i) {
-    pass.record(i);
     double begin = member_end(mesh, i, member_field::kBegin);
     double end = member_end(mesh, i, member_field::kEnd);
     std::string type = common::field_get(line_of(mesh.member_lines, i), member_field::kType.column,
@@ -80,20 +74,36 @@ void check_members(common::ProgramFrame& frame, const MeshRecords& mesh) {
     for (int j = 1; j < i; ++j) {
       if (member_end(mesh, j, member_field::kBegin) == begin &&
           member_end(mesh, j, member_field::kEnd) == end) {
-        pass.finding(message::kMemberAlreadyInFile, i);
+        found.push_back({message::kMemberAlreadyInFile, i});
         break;
       }
     }
-    if (begin == 0 || end == 0 || begin == end) pass.finding(message::kMemberNotValid, i);
+    if (begin == 0 || end == 0 || begin == end) found.push_back({message::kMemberNotValid, i});
     if (type == std::string(static_cast<std::size_t>(member_field::kType.width), ' ')) {
-      pass.finding(message::kTypeNotDescriptive, i);
+      found.push_back({message::kTypeNotDescriptive, i});
     }
     int begin_node = find_node(mesh, begin);
-    if (begin_node == 0) pass.finding(message::kNodeNotInFile, i);
+    if (begin_node == 0) found.push_back({message::kNodeNotInFile, i});
     int end_node = find_node(mesh, end);
-    if (end_node == 0) pass.finding(message::kNodeNotInFile, i);
-    if (begin_node != 0 && end_node != 0) check_geometry(pass, mesh, i, begin_node, end_node);
+    if (end_node == 0) found.push_back({message::kNodeNotInFile, i});
+    if (begin_node != 0 && end_node != 0) check_geometry(found, mesh, i, begin_node, end_node);
   }
+  return found;
+}
+
+void check_nodes(common::ProgramFrame& frame, const MeshRecords& mesh) {
+  common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
+  pass.begin("Checking record     out of ### MESH node Records",
+             {static_cast<double>(mesh.node_count)}, true);
+  pass.list(mesh.node_count, node_findings(mesh));
+  pass.end();
+}
+
+void check_members(common::ProgramFrame& frame, const MeshRecords& mesh) {
+  common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
+  pass.begin("Checking record     out of ### MESH member Records",
+             {static_cast<double>(mesh.member_count)}, false);
+  pass.list(mesh.member_count, member_findings(mesh));
   pass.end();
 }
 
