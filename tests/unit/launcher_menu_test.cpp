@@ -58,9 +58,10 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_EQ(menu.row(0, 10), at(20, "1) TARVELO  - nodes and members"));
   EXPECT_EQ(menu.row(0, 12), not_available("2) BRISKAN  - load cases"));
   EXPECT_EQ(menu.row(0, 14), at(20, "3) QUENDOL  - member properties"));
-  EXPECT_EQ(menu.row(0, 16), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 16), at(20, "4) CHECK    - the job's three files together"));
+  EXPECT_EQ(menu.row(0, 18), at(20, "0) Quit"));
   EXPECT_EQ(menu.row(0, 20), at(20, "Press the number of your choice."));
-  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 18, 19, 21, 22, 23, 24, 25}) {
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 19, 21, 22, 23, 24, 25}) {
     EXPECT_EQ(menu.row(0, row), "") << "row " << row;
   }
   EXPECT_TRUE(menu.programs.starts.empty());
@@ -92,7 +93,7 @@ TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
 
 TEST(SuiteMenu, OtherKeysAreIgnored) {
   MenuRun menu;
-  menu.machine.type("4a")
+  menu.machine.type("5a")
       .press(platform::keys::kEnter)
       .press(platform::keys::function(1))
       .press(platform::Key::extended('0'))  // scan code 48 is no "0"

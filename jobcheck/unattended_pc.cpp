@@ -1,0 +1,62 @@
+#include "jobcheck/unattended_pc.h"
+
+#include <stdexcept>
+
+#include "common/prompts.h"
+
+namespace jobcheck {
+namespace {
+
+// Counts into the PC's tally every line read.
+class CountedChannel : public platform::InputChannel {
+ public:
+  CountedChannel(std::unique_ptr<platform::InputChannel> file, std::shared_ptr<int> lines_read)
+      : file_(std::move(file)), lines_read_(std::move(lines_read)) {}
+  platform::Failure read_line(std::string& line) override {
+    platform::Failure failed = file_->read_line(line);
+    if (!failed) ++*lines_read_;
+    return failed;
+  }
+  bool at_end() override { return file_->at_end(); }
+
+ private:
+  std::unique_ptr<platform::InputChannel> file_;
+  std::shared_ptr<int> lines_read_;
+};
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+}  // namespace
+
+// The readers ask for no key once their error handler runs unattended; one that did would
+// wait for ever.
+platform::Key UnattendedPc::wait_key() {
+  throw std::logic_error("a key was asked for while the job's files were checked");
+}
+
+void UnattendedPc::sleep_until(double moment) {
+  std::string held = trimmed(screen_.row_text(common::kStatusRow));
+  if (!held.empty()) notices_.push_back(HeldNotice{held, *lines_read_});
+  if (moment > now_) now_ = moment;
+}
+
+platform::Failure UnattendedPc::open_input(const std::string& name,
+                                           std::unique_ptr<platform::InputChannel>& channel) {
+  lines_read_ = std::make_shared<int>(0);
+  std::unique_ptr<platform::InputChannel> file;
+  platform::Failure failed = files_.open_input(name, file);
+  if (!failed) channel = std::make_unique<CountedChannel>(std::move(file), lines_read_);
+  return failed;
+}
+
+// The check writes nothing.
+platform::Failure UnattendedPc::open_output(const std::string&,
+                                            std::unique_ptr<platform::OutputChannel>&) {
+  return platform::failure::kPermissionDenied;
+}
+
+}  // namespace jobcheck

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file_disk.h"
+#include "platform/pc.h"
+
+namespace jobcheck {
+
+// A status-line message the program held for its user while it read a file, and the number
+// of the last line it had read when it did.
+struct HeldNotice {
+  std::string text;
+  int line;
+};
+
+// The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
+// jumps over every hold and notes the status line held, and the files of the job's folder,
+// each line read counted.
+class UnattendedPc : public platform::Keyboard, public platform::Clock, public platform::Disk {
+ public:
+  explicit UnattendedPc(std::filesystem::path folder) : files_(std::move(folder)) {}
+  UnattendedPc(const UnattendedPc&) = delete;
+  UnattendedPc& operator=(const UnattendedPc&) = delete;
+
+  platform::Pc& pc() { return pc_; }
+
+  // What was held since the last call, and the lines of the file opened last.
+  std::vector<HeldNotice> take_notices() { return std::exchange(notices_, {}); }
+  int lines_read() const { return *lines_read_; }
+
+  platform::Key wait_key() override;
+  double now() override { return now_; }
+  double seconds_since_midnight() override { return now_; }
+  void sleep_until(double moment) override;
+
+  platform::Failure open_input(const std::string& name,
+                               std::unique_ptr<platform::InputChannel>& channel) override;
+  platform::Failure open_output(const std::string& name,
+                                std::unique_ptr<platform::OutputChannel>& channel) override;
+
+ private:
+  platform::TextScreen screen_;
+  platform::FileDisk files_;
+  platform::Pc pc_{screen_, *this, *this, *this};
+  double now_ = 0;
+  std::vector<HeldNotice> notices_;
+  // Shared with the channel of the file opened last, which may outlive its reading.
+  std::shared_ptr<int> lines_read_ = std::make_shared<int>(0);
+};
+
+}  // namespace jobcheck
