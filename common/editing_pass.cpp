@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/control.h"
-#include "platform/record_editor.h"
+#include "platform/record_editor/record_editor.h"
 
 namespace common {
 namespace {

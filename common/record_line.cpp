@@ -6,20 +6,10 @@
 
 namespace common {
 
-RecordLine blank_line() {
-  RecordLine line;
-  line.fill(' ');
-  return line;
-}
-
 RecordLine rule_line() {
   RecordLine line;
   line.fill(kRuleCharacter);
   return line;
-}
-
-bool is_blank(const RecordLine& line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
 }
 
 std::string_view line_text(const RecordLine& line) {

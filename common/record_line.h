@@ -4,18 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/record_editor.h"
+#include "platform/record_line.h"
 
 namespace common {
 
+using platform::blank_line;
+using platform::is_blank;
 using platform::RecordLine;
 
 inline constexpr char kRuleCharacter = static_cast<char>(205);
 
-RecordLine blank_line();
 // Line 0 of every line array: 80 double rules.
 RecordLine rule_line();
-bool is_blank(const RecordLine& line);
 std::string_view line_text(const RecordLine& line);
 RecordLine line_from(std::string_view text);
 

@@ -5,7 +5,7 @@
 
 #include "common/record_kind.h"
 #include "common/record_line.h"
-#include "platform/record_editor.h"
+#include "platform/record_editor/record_editor.h"
 #include "tests/support/program_run.h"
 
 // Mesh file lines and record lines for TARVELO's tests, built from the field texts by hand so

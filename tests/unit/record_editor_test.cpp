@@ -1,4 +1,4 @@
-#include "platform/record_editor.h"
+#include "platform/record_editor/record_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "common/editing_pass.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
-#include "platform/record_editor_keys.h"
+#include "platform/record_editor/keys.h"
 #include "platform/scripted/scripted_pc.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "platform/record_editor_keys.h"
+#include "platform/record_editor/keys.h"
 
 #include <array>
 
-#include "platform/record_editor_fields.h"
+#include "platform/record_editor/fields.h"
 
 namespace platform::record_editor {
 namespace {

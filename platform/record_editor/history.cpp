@@ -1,18 +1,8 @@
-#include "platform/record_editor_history.h"
+#include "platform/record_editor/history.h"
 
 #include <algorithm>
 
 namespace platform::record_editor {
-RecordLine blank_line() {
-  RecordLine line;
-  line.fill(' ');
-  return line;
-}
-
-bool is_blank(const RecordLine& line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
-}
-
 LineBook::LineBook(std::span<RecordLine> lines, int limit, int in_use)
     : lines_(lines),
       limit_(std::clamp(limit, 0, static_cast<int>(lines.size()))),

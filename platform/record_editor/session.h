@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/record_editor_fields.h"
-#include "platform/record_editor_history.h"
-#include "platform/record_editor_keys.h"
+#include "platform/record_editor/fields.h"
+#include "platform/record_editor/history.h"
+#include "platform/record_editor/keys.h"
 
 namespace platform::record_editor {
 

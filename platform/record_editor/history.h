@@ -4,12 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/record_editor.h"
+#include "platform/record_line.h"
 
 namespace platform::record_editor {
-
-RecordLine blank_line();
-bool is_blank(const RecordLine& line);
 
 // The lines being edited, with their undo and redo history: each added, duplicated, deleted
 // or edited line is one step. Line 0 is never written, and neither is any line at or past

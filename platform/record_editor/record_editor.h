@@ -1,15 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 
 #include "platform/pc.h"
+#include "platform/record_line.h"
 
 namespace platform {
-
-// One record as the programs hold it: exactly 80 characters.
-using RecordLine = std::array<char, 80>;
 
 // What a program hands the menu program's record editor, all by reference.
 struct MenuServiceCall {

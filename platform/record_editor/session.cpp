@@ -1,4 +1,4 @@
-#include "platform/record_editor_session.h"
+#include "platform/record_editor/session.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "platform/record_editor.h"
+#include "platform/record_editor/record_editor.h"
 
-#include "platform/record_editor_fields.h"
-#include "platform/record_editor_history.h"
-#include "platform/record_editor_session.h"
+#include "platform/record_editor/fields.h"
+#include "platform/record_editor/history.h"
+#include "platform/record_editor/session.h"
 
 namespace platform {
 

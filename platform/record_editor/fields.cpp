@@ -1,4 +1,4 @@
-#include "platform/record_editor_fields.h"
+#include "platform/record_editor/fields.h"
 
 #include <algorithm>
 #include <array>
