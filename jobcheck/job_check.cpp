@@ -43,7 +43,7 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
   if (mesh.file.state == FileState::missing) {
     if (properties.file.usable() && properties.records.count > 0) {
       findings.push_back(without_mesh(properties.file, mesh.file.name, properties.records.count,
-                                      "property records"));
+                                      "property record"));
     }
   }
   return findings;

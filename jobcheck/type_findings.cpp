@@ -85,7 +85,7 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
   const RecordPlace& first = file.places.front();
   return Finding{Severity::fault, file.name, first.line,
                  first.label() + ": the job has no mesh file " + mesh_name + " for its " +
-                     std::to_string(records) + " " + std::string(what)};
+                     std::to_string(records) + " " + std::string(what) + (records == 1 ? "" : "s")};
 }
 
 }  // namespace jobcheck
