@@ -7,6 +7,10 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include "launcher/check_command.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/program_run.h"
@@ -193,6 +197,51 @@ TEST(JobCheck, TheSampleJobIsClean) {
   std::string job = std::string(SUITE_EXAMPLES) + "/PORTAL.JOB";
   EXPECT_EQ(launcher::check_command(job, output, errors), 0);
   EXPECT_EQ(output.str(), "");
+}
+
+}  // namespace
+}  // namespace jobcheck
+
+namespace jobcheck {
+namespace {
+
+struct Ran {
+  std::string output;
+  int status;
+};
+
+// The real volmerik in a folder, with no terminal: input from /dev/null, output to a pipe.
+Ran run_volmerik(const std::string& folder, const std::string& arguments) {
+  std::string command =
+      "cd '" + folder + "' && '" VOLMERIK_BINARY "' " + arguments + " </dev/null 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  Ran ran{"", -1};
+  if (pipe == nullptr) return ran;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+    ran.output.append(buffer, got);
+  int status = ::pclose(pipe);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
+  Ran portal = run_volmerik(SUITE_EXAMPLES, "--check PORTAL.JOB");
+  EXPECT_EQ(portal.output, "");
+  EXPECT_EQ(portal.status, 0);
+
+  Ran shed = run_volmerik(SUITE_EXAMPLES, "--check SHED.JOB");
+  EXPECT_EQ(shed.output,
+            "SHED.MSH:7: node 6: Node Number ALREADY in file!\n"
+            "SHED.PRP:4: property record 3: Cross Sectional Area is NOT defined!\n"
+            "SHED.MSH:13: member 5: type TIE has no property record (members 5 and 6)\n"
+            "SHED.PRP:4: note: property record 3: type SPARE is used by no member\n");
+  EXPECT_EQ(shed.status, 1);
+
+  Ran help = run_volmerik(SUITE_EXAMPLES, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
 }
 
 }  // namespace
