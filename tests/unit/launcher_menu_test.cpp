@@ -172,5 +172,33 @@ TEST(SuiteMenu, ARefusedJobIsToldOnTheScreen) {
   EXPECT_EQ(menu.row(1, 25), refusal.substr(0, 80));
 }
 
+TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
+  MenuRun menu;
+  menu.machine.type("4s").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+  EXPECT_TRUE(menu.programs.starts.empty());
+  ASSERT_EQ(menu.machine.waits().size(), 4u);
+  EXPECT_EQ(menu.row(1, 7), at(28, "Print to:"));
+  EXPECT_EQ(menu.row(2, 1), "Job check of BRIDGE.JOB: 2 faults");
+  EXPECT_EQ(menu.row(2, 3), "BRIDGE.MSH: the file is missing");
+  EXPECT_EQ(menu.row(2, 4), "BRIDGE.PRP: the file is missing");
+  EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
+  EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
+}
+
+TEST(SuiteMenu, AJobCheckListThatCannotBeWrittenIsTold) {
+  MenuRun menu;
+  std::string report = (menu.folder.path() / "BRIDGE.CHK").string();
+  menu.machine.disk().fail(report, 1, platform::failure::kDeviceIo);
+  menu.machine.type("4d").press(platform::keys::kEnter).type("x0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 5u);
+  EXPECT_EQ(menu.row(2, 24), " ERROR:# 57 recovery at line 5010 NOT provided!");
+  EXPECT_EQ(menu.row(3, 25), "The job check's list could not be written.");
+  EXPECT_EQ(menu.row(4, 25), "");
+  EXPECT_FALSE(std::filesystem::exists(report));
+}
+
 }  // namespace
 }  // namespace launcher
