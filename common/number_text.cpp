@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,12 @@ std::string sign_position(bool negative) {
 }  // namespace
 
 DecimalDigits decimal_digits(float magnitude, int significant) {
+  // to_chars writes the same exact digits as printf's %.120e, many times faster.
   char buffer[kExactDigits + 16];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits, static_cast<double>(magnitude));
+  std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
+                    std::chars_format::scientific, kExactDigits);
+  *written.ptr = '\0';
   std::string all;
   char* p = buffer;
   for (; *p != 'e'; ++p) {
