@@ -9,7 +9,9 @@ namespace common {
 
 platform::Failure CountedInput::read_line(std::string& line) {
   platform::Failure failed = file_.read_line(line);
-  if (!failed) ++lines_read_;
+  if (failed) return failed;
+  ++lines_read_;
+  if (tally_) *tally_ = lines_read_;
   return failed;
 }
 

@@ -2,27 +2,11 @@
 
 #include <stdexcept>
 
+#include "common/data_file_input.h"
 #include "common/prompts.h"
 
 namespace jobcheck {
 namespace {
-
-// Counts into the PC's tally every line read.
-class CountedChannel : public platform::InputChannel {
- public:
-  CountedChannel(std::unique_ptr<platform::InputChannel> file, std::shared_ptr<int> lines_read)
-      : file_(std::move(file)), lines_read_(std::move(lines_read)) {}
-  platform::Failure read_line(std::string& line) override {
-    platform::Failure failed = file_->read_line(line);
-    if (!failed) ++*lines_read_;
-    return failed;
-  }
-  bool at_end() override { return file_->at_end(); }
-
- private:
-  std::unique_ptr<platform::InputChannel> file_;
-  std::shared_ptr<int> lines_read_;
-};
 
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -40,16 +24,16 @@ platform::Key UnattendedPc::wait_key() {
 
 void UnattendedPc::sleep_until(double moment) {
   std::string held = trimmed(screen_.row_text(common::kStatusRow));
-  if (!held.empty()) notices_.push_back(HeldNotice{held, *lines_read_});
+  if (!held.empty()) notices_.push_back(HeldNotice{held, lines_read_});
   if (moment > now_) now_ = moment;
 }
 
 platform::Failure UnattendedPc::open_input(const std::string& name,
                                            std::unique_ptr<platform::InputChannel>& channel) {
-  lines_read_ = std::make_shared<int>(0);
+  lines_read_ = 0;
   std::unique_ptr<platform::InputChannel> file;
   platform::Failure failed = files_.open_input(name, file);
-  if (!failed) channel = std::make_unique<CountedChannel>(std::move(file), lines_read_);
+  if (!failed) channel = std::make_unique<common::CountedInput>(std::move(file), lines_read_);
   return failed;
 }
 

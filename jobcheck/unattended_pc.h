@@ -31,7 +31,7 @@ class UnattendedPc : public platform::Keyboard, public platform::Clock, public p
 
   // What was held since the last call, and the lines of the file opened last.
   std::vector<HeldNotice> take_notices() { return std::exchange(notices_, {}); }
-  int lines_read() const { return *lines_read_; }
+  int lines_read() const { return lines_read_; }
 
   platform::Key wait_key() override;
   double now() override { return now_; }
@@ -49,8 +49,7 @@ class UnattendedPc : public platform::Keyboard, public platform::Clock, public p
   platform::Pc pc_{screen_, *this, *this, *this};
   double now_ = 0;
   std::vector<HeldNotice> notices_;
-  // Shared with the channel of the file opened last, which may outlive its reading.
-  std::shared_ptr<int> lines_read_ = std::make_shared<int>(0);
+  int lines_read_ = 0;  // of the file opened last, counted by its channel
 };
 
 }  // namespace jobcheck
