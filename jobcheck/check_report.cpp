@@ -22,16 +22,30 @@ std::string counted(std::size_t count, const std::string& what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-// Line 0 the rule line, then each finding in lines of 80 characters.
+// The first piece of text that fits in width columns: up to its last blank that fits, or cut
+// at the width when there is none.
+std::size_t piece_length(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return text.size();
+  std::size_t blank = text.rfind(' ', width);
+  return blank == std::string_view::npos || blank == 0 ? width : blank;
+}
+
+// Line 0 the rule line, then each finding in lines of 80 characters, a long one going on in
+// indented lines.
 std::vector<common::RecordLine> report_lines(const std::vector<Finding>& findings) {
   std::vector<common::RecordLine> lines{common::rule_line()};
   for (const Finding& finding : findings) {
     std::string text = finding_text(finding, "");
-    lines.push_back(common::line_from(text.substr(0, kLineWidth)));
-    for (std::size_t at = kLineWidth; at < text.size();) {
-      std::size_t room = kLineWidth - kContinuation.size();
-      lines.push_back(common::line_from(std::string(kContinuation) + text.substr(at, room)));
-      at += room;
+    std::string_view rest = text;
+    std::size_t width = kLineWidth;
+    std::string_view indent;
+    while (!rest.empty()) {
+      std::size_t length = piece_length(rest, width);
+      lines.push_back(common::line_from(std::string(indent) + std::string(rest.substr(0, length))));
+      rest.remove_prefix(length);
+      while (rest.starts_with(' ')) rest.remove_prefix(1);
+      indent = kContinuation;
+      width = kLineWidth - kContinuation.size();
     }
   }
   return lines;
