@@ -52,6 +52,12 @@ void MessageRoutine::held_notice(std::string_view text) {
   hold();
 }
 
+void MessageRoutine::tell_fit_notices() {
+  if (fit_notices.empty()) return;
+  held_notice(fit_notices.summary());
+  fit_notices.clear();
+}
+
 std::string MessageRoutine::record_prefix(int record_number) const {
   return picture_print(table_.record_picture, {static_cast<double>(record_number)});
 }

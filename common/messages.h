@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fit_notices.h"
 #include "platform/pc.h"
 
 namespace common {
@@ -50,11 +51,14 @@ class MessageRoutine {
   void at_cursor(int code, int record_number = 0);
   // A notice of the frame's own on the status line, held like a message.
   void held_notice(std::string_view text);
+  // The values changed to fit while a data file was read, in one held notice; then none.
+  void tell_fit_notices();
 
   // The record message prefix filled with a number: "Record  12 - ".
   std::string record_prefix(int record_number) const;
 
   bool error_flag = false;
+  FitNotices fit_notices;
 
  private:
   void show(int code, int record_number);

@@ -52,6 +52,7 @@ int Program::run(const LaunchBlock& block) {
     } catch (const GoToFinishDialog&) {
       finish = true;
     }
+    frame.messages().tell_fit_notices();
     while (true) {
       try {
         if (finish && frame.finish_dialog()) return 0;
@@ -61,6 +62,7 @@ int Program::run(const LaunchBlock& block) {
         finish = true;
       } catch (const StartNewJob&) {
         start_new_job();
+      } catch (const LeaveReport&) {
       }
     }
   } catch (const EndProgram&) {

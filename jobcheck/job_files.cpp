@@ -1,11 +1,11 @@
 #include "jobcheck/job_files.h"
 
-#include <cctype>
+#include <algorithm>
 #include <functional>
-#include <optional>
 
 #include "common/control.h"
 #include "common/error_handler.h"
+#include "common/fit_notices.h"
 #include "jobcheck/failure_words.h"
 #include "jobcheck/unattended_pc.h"
 #include "quendol/quendol.h"
@@ -14,45 +14,18 @@
 namespace jobcheck {
 namespace {
 
-// A notice about one record, as the readers hold it: "Record  12 - Value ... stored as ...".
-struct RecordNotice {
-  int number;
-  std::string rest;
-};
-
-std::optional<RecordNotice> record_notice(std::string_view text) {
-  constexpr std::string_view kRecord = "Record ", kDash = " - ";
-  if (!text.starts_with(kRecord)) return std::nullopt;
-  std::size_t at = text.find_first_not_of(' ', kRecord.size());
-  std::size_t digits_end = at;
-  while (digits_end < text.size() && std::isdigit(static_cast<unsigned char>(text[digits_end]))) {
-    ++digits_end;
-  }
-  if (at == std::string_view::npos || digits_end == at ||
-      text.substr(digits_end, kDash.size()) != kDash || digits_end - at > 4) {
-    return std::nullopt;
-  }
-  return RecordNotice{std::stoi(std::string(text.substr(at, digits_end - at))),
-                      std::string(text.substr(digits_end + kDash.size()))};
-}
-
-// The record a notice about record number is about: of all records of that number, the last
-// that begins on or before the line the reader had reached.
-const RecordPlace* noticed_record(const FileReading& file, int number, int line) {
-  const RecordPlace* found = nullptr;
+// A value that no text of its field's width can keep, at the line its record begins on.
+Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
   for (const RecordPlace& place : file.places) {
-    if (place.number == number && place.line <= line) found = &place;
-  }
-  return found;
-}
-
-Finding notice_finding(const FileReading& file, const HeldNotice& notice, Severity severity) {
-  if (std::optional<RecordNotice> about = record_notice(notice.text)) {
-    if (const RecordPlace* place = noticed_record(file, about->number, notice.line)) {
-      return Finding{severity, file.name, place->line, place->label() + ": " + about->rest};
+    if (place.program_kind == note.kind && place.number == note.record_number) {
+      return Finding{
+          Severity::fault, file.name, place.line,
+          place.label() + ": " + note.value + " stored as " + note.stored + " to fit its field"};
     }
   }
-  return Finding{severity, file.name, notice.line, notice.text};
+  return Finding{Severity::fault, file.name, 0,
+                 note.kind + " record " + std::to_string(note.record_number) + ": " + note.value +
+                     " stored as " + note.stored + " to fit its field"};
 }
 
 Finding failure_finding(const std::string& name, const common::UnattendedFailure& failed,
@@ -101,17 +74,24 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
     notices = Severity::unreadable;
   }
   fill_places(file);
-  std::vector<Finding> held;
+  // What the reader told on its way, by line, before the failure that ended it.
+  std::vector<Finding> told;
   for (const HeldNotice& notice : machine.take_notices()) {
-    held.push_back(notice_finding(file, notice, notices));
+    told.push_back(Finding{notices, file.name, notice.line, notice.text});
   }
-  file.problems.insert(file.problems.begin(), held.begin(), held.end());
+  for (const common::FitNotices::Note& note : frame.messages().fit_notices.notes()) {
+    told.push_back(fit_finding(file, note));
+  }
+  std::stable_sort(told.begin(), told.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  file.problems.insert(file.problems.begin(), told.begin(), told.end());
   return file;
 }
 
-void add_places(FileReading& file, const std::string& kind, const std::vector<int>& lines) {
+void add_places(FileReading& file, const std::string& kind, const std::string& program_kind,
+                const std::vector<int>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    file.places.push_back(RecordPlace{kind, static_cast<int>(i) + 1, lines[i]});
+    file.places.push_back(RecordPlace{kind, static_cast<int>(i) + 1, lines[i], program_kind});
   }
 }
 
@@ -131,8 +111,8 @@ MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchB
       folder, block,
       [&](common::ProgramFrame& frame) { read_mesh_file(frame, reading.mesh, &lines); },
       [&](FileReading& file) {
-        add_places(file, "node", lines.nodes);
-        add_places(file, "member", lines.members);
+        add_places(file, "node", "Node", lines.nodes);
+        add_places(file, "member", "Member", lines.members);
       });
   return reading;
 }
@@ -144,7 +124,7 @@ PropertyReading read_properties(const std::filesystem::path& folder,
   reading.file = read_with<quendol::Quendol>(
       folder, block,
       [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
-      [&](FileReading& file) { add_places(file, "property record", lines); });
+      [&](FileReading& file) { add_places(file, "property record", "Property", lines); });
   return reading;
 }
 

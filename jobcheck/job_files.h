@@ -17,6 +17,7 @@ struct RecordPlace {
   std::string kind;  // "node", "member", "property record", "load case 2, member load"
   int number;
   int line;
+  std::string program_kind;  // as the program's reader names it: "Node", "Case 2 member load"
   std::string label() const { return kind + " " + std::to_string(number); }
 };
 

@@ -32,7 +32,8 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
         items.record_items(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(record, property_kind().fields, i, frame.messages());
+        common::record_from_items(record, property_kind().fields, "Property", i,
+                                  frame.messages());
     records.count = i;
   }
 }

@@ -31,15 +31,15 @@ class MeshReader {
   // lines after them are blank, so that no record of an earlier reading stays behind them.
   // The file line of each record goes into file_lines, when given.
   void records(std::vector<common::RecordLine>& lines, int& count, int given, int limit,
-               const common::RecordKind& kind, const common::FileLayout& layout, int step,
-               std::vector<int>* file_lines) {
+               const common::RecordKind& kind, std::string_view kind_name,
+               const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     common::clear_line_array(lines);
     count = 0;
     for (int n = 1; n <= std::min(given, limit); ++n) {
       std::string line = common::read_data_line(frame_.errors(), file_, step);
       if (file_lines) file_lines->push_back(file_.lines_read());
       lines[static_cast<std::size_t>(n)] = common::record_from_items(
-          common::record_items(line, layout), kind.fields, n, frame_.messages());
+          common::record_items(line, layout), kind.fields, kind_name, n, frame_.messages());
       count = n;
     }
   }
@@ -64,7 +64,7 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
 
   int nodes = reader.count(step::kReadNodeCount);
   reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
-  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(),
+  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(), "Node",
                  node_file_layout(), step::kReadNode, lines ? &lines->nodes : nullptr);
   if (nodes <= 0) return;
   reader.pass_over(nodes, kNodeLimit, step::kReadNode);
@@ -72,7 +72,8 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
   int members = reader.count(step::kReadMemberCount);
   reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
   reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
-                 member_file_layout(), step::kReadMember, lines ? &lines->members : nullptr);
+                 "Member", member_file_layout(), step::kReadMember,
+                 lines ? &lines->members : nullptr);
 }
 
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,

@@ -1,5 +1,7 @@
 #include "tarvelo/mesh_records.h"
 
+#include "common/joined_fields.h"
+
 namespace tarvelo {
 namespace {
 
@@ -8,16 +10,6 @@ using common::FieldTriple;
 
 FieldTriple flag(int column) {
   return FieldTriple{FieldKind::flag, 1, column};
-}
-
-common::FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
-  common::FileLayout layout;
-  int column = 1;
-  for (const FieldTriple& field : fields) {
-    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
-    column += field.width + 1;
-  }
-  return layout;
 }
 
 }  // namespace
@@ -44,22 +36,17 @@ const common::RecordKind& member_kind() {
 }
 
 const common::FileLayout& node_file_layout() {
-  static const common::FileLayout layout = joined_by_blanks(node_kind().fields);
+  static const common::FileLayout layout = common::joined_by_blanks(node_kind().fields);
   return layout;
 }
 
 const common::FileLayout& member_file_layout() {
-  static const common::FileLayout layout = joined_by_blanks(member_kind().fields);
+  static const common::FileLayout layout = common::joined_by_blanks(member_kind().fields);
   return layout;
 }
 
 std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind) {
-  std::string text;
-  for (const FieldTriple& field : kind.fields) {
-    if (!text.empty()) text.push_back(' ');
-    text += common::field_get(line, field.column, field.width);
-  }
-  return text;
+  return common::joined_fields(line, kind.fields);
 }
 
 double field_value(const common::RecordLine& line, const common::FieldTriple& field) {

@@ -59,6 +59,7 @@ void Tarvelo::reread_mesh() {
   common::fast_print(pc, 15, 25, "Wait - Reading " + frame_.data_file_name() + " from Disk");
   frame_.errors().arm();
   read_mesh_file(frame_, mesh_);
+  frame_.messages().tell_fit_notices();
 }
 
 void Tarvelo::draw_main_menu() {

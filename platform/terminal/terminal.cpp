@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/presenting_disk.h"
 #include "platform/terminal/signal_watch.h"
 
 namespace platform::terminal {
@@ -40,7 +41,8 @@ struct Terminal::State : Keyboard, Clock {
   FileDisk files{"."};
   PrintQueue printer;
   Devices devices{files, printer, screen};
-  Pc pc{screen, *this, *this, devices};
+  PresentingDisk disk{devices, [this] { curses.present(screen); }};
+  Pc pc{screen, *this, *this, disk};
   KeyDecoder decoder;
   std::optional<double> escape_deadline;
   int escape_waits_seen = 0;

@@ -134,7 +134,7 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
       {"a value the reader cannot keep as it stands",
        kPortalMesh,
        dos_lines({" 2", property_line("COLUMN"), "BEAM, 123456.78 2.1E8 8E7 1 1 1 1"}),
-       {"BRIDGE.PRP:3: property record 2: Value 123456.78 stored as 123457"},
+       {"BRIDGE.PRP:3: property record 2: 123456.78 stored as 123457 to fit its field"},
        1},
       {"a mesh file that ends before its records do",
        dos_lines({" 4 ", kNodes[0], kNodes[1]}),

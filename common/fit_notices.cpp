@@ -1,0 +1,36 @@
+#include "common/fit_notices.h"
+
+namespace common {
+namespace {
+
+// A value as long as a line of the file cannot stand whole on the status line.
+constexpr std::size_t kLongestValue = 14;
+
+std::string trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string shortened(std::string text) {
+  if (text.size() <= kLongestValue) return text;
+  return text.substr(0, kLongestValue - 3) + "...";
+}
+
+}  // namespace
+
+void FitNotices::note(std::string_view kind, int record_number, std::string_view value,
+                      std::string_view stored) {
+  notes_.push_back(Note{std::string(kind), record_number, trimmed(value), trimmed(stored)});
+}
+
+std::string FitNotices::summary() const {
+  if (notes_.empty()) return "";
+  std::size_t count = notes_.size();
+  std::string how_many = count == 1 ? "1 value changed" : std::to_string(count) + " values changed";
+  const Note& first = notes_.front();
+  return how_many + " to fit. " + first.kind + " record " + std::to_string(first.record_number) +
+         ": " + shortened(first.value) + " stored as " + first.stored;
+}
+
+}  // namespace common
