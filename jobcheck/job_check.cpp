@@ -1,6 +1,9 @@
 #include "jobcheck/job_check.h"
 
+#include "briskan/briskan_messages.h"
+#include "briskan/load_checks.h"
 #include "jobcheck/job_files.h"
+#include "jobcheck/load_findings.h"
 #include "jobcheck/record_findings.h"
 #include "jobcheck/type_findings.h"
 #include "quendol/property_checks.h"
@@ -20,10 +23,12 @@ void append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
 std::vector<Finding> check_job(const std::filesystem::path& folder,
                                const common::LaunchBlock& block) {
   MeshReading mesh = read_mesh(folder, block);
+  LoadReading loads = read_loads(folder, block);
   PropertyReading properties = read_properties(folder, block);
 
   std::vector<Finding> findings;
   append(findings, mesh.file.problems);
+  append(findings, loads.file.problems);
   append(findings, properties.file.problems);
 
   if (mesh.file.usable()) {
@@ -31,6 +36,16 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
     add_record_findings(findings, mesh.file, "node", messages, tarvelo::node_findings(mesh.mesh));
     add_record_findings(findings, mesh.file, "member", messages,
                         tarvelo::member_findings(mesh.mesh));
+  }
+  if (loads.file.usable()) {
+    const common::MessageTable& messages = briskan::briskan_messages();
+    for (int c = 1; c <= loads.cases.case_count(); ++c) {
+      const briskan::LoadCase& load_case = loads.cases.slot(c);
+      add_record_findings(findings, loads.file, node_load_kind(c), messages,
+                          briskan::node_load_findings(load_case));
+      add_record_findings(findings, loads.file, member_load_kind(c), messages,
+                          briskan::member_load_findings(load_case));
+    }
   }
   if (properties.file.usable()) {
     add_record_findings(findings, properties.file, "property record", quendol::quendol_messages(),
@@ -40,7 +55,12 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
   if (mesh.file.usable() && properties.file.usable()) {
     append(findings, type_findings(mesh, properties));
   }
+  if (mesh.file.usable() && loads.file.usable()) append(findings, load_findings(mesh, loads));
   if (mesh.file.state == FileState::missing) {
+    if (loads.file.usable() && load_count(loads.cases) > 0) {
+      findings.push_back(
+          without_mesh(loads.file, mesh.file.name, load_count(loads.cases), "load record"));
+    }
     if (properties.file.usable() && properties.records.count > 0) {
       findings.push_back(without_mesh(properties.file, mesh.file.name, properties.records.count,
                                       "property record"));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "briskan/briskan.h"
+#include "briskan/load_file.h"
 #include "common/control.h"
 #include "common/error_handler.h"
 #include "common/fit_notices.h"
@@ -113,6 +115,31 @@ MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchB
       [&](FileReading& file) {
         add_places(file, "node", "Node", lines.nodes);
         add_places(file, "member", "Member", lines.members);
+      });
+  return reading;
+}
+
+std::string node_load_kind(int load_case) {
+  return "load case " + std::to_string(load_case) + ", node load";
+}
+
+std::string member_load_kind(int load_case) {
+  return "load case " + std::to_string(load_case) + ", member load";
+}
+
+LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  LoadReading reading;
+  briskan::LoadFileLines lines;
+  reading.file = read_with<briskan::Briskan>(
+      folder, block,
+      [&](common::ProgramFrame& frame) { read_load_file(frame, reading.cases, &lines); },
+      [&](FileReading& file) {
+        for (int c = 1; c <= briskan::kCaseLimit; ++c) {
+          std::size_t slot = static_cast<std::size_t>(c - 1);
+          std::string in_case = "Case " + std::to_string(c) + " ";
+          add_places(file, node_load_kind(c), in_case + "node load", lines.node_loads[slot]);
+          add_places(file, member_load_kind(c), in_case + "member load", lines.member_loads[slot]);
+        }
       });
   return reading;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "briskan/load_cases.h"
 #include "common/launch_block.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
@@ -41,6 +42,15 @@ struct MeshReading {
   tarvelo::MeshRecords mesh;
 };
 
+struct LoadReading {
+  FileReading file;
+  briskan::LoadCaseSet cases;
+};
+
+// "load case 2, node load" and "load case 2, member load".
+std::string node_load_kind(int load_case);
+std::string member_load_kind(int load_case);
+
 struct PropertyReading {
   FileReading file;
   quendol::PropertyRecords records;
@@ -50,6 +60,7 @@ struct PropertyReading {
 // start-up with the block the suite menu would give it, but with nobody to answer: a file
 // that is missing or cannot be read gives up at once. Nothing is written.
 MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchBlock& block);
+LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block);
 PropertyReading read_properties(const std::filesystem::path& folder,
                                 const common::LaunchBlock& block);
 

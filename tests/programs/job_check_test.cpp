@@ -51,12 +51,52 @@ const std::string kPortalMesh = mesh_file(kNodes, kMembers);
 const std::string kPortalProperties =
     property_file({property_line("COLUMN"), property_line("BEAM")});
 
+std::string count(int value) {
+  return " " + std::to_string(value) + " ";
+}
+
+// A load file line of each kind: the node and its six values; the two nodes, the two
+// intensities and the direction code.
+std::string node_load(const std::string& node, const std::string& force = "-5") {
+  std::string line = tarvelo_test::right(node, 3) + " " + tarvelo_test::right("0", 11) + " " +
+                     tarvelo_test::right(force, 11);
+  for (int v = 0; v < 4; ++v) line += " " + tarvelo_test::right("0", 11);
+  return line;
+}
+
+std::string member_load(const std::string& begin, const std::string& end,
+                        const std::string& code = "YA") {
+  return tarvelo_test::right(begin, 3) + " " + tarvelo_test::right(end, 3) + " " +
+         tarvelo_test::right("-1.2", 11) + " " + tarvelo_test::right("-1.2", 11) + " " + code;
+}
+
+struct LoadCase {
+  std::vector<std::string> node_loads, member_loads;
+};
+
+std::string load_file(const std::vector<LoadCase>& cases) {
+  std::vector<std::string> lines = {count(static_cast<int>(cases.size()))};
+  for (const LoadCase& load_case : cases) {
+    lines.push_back(count(static_cast<int>(load_case.node_loads.size())) +
+                    count(static_cast<int>(load_case.member_loads.size())) + count(1));
+    lines.insert(lines.end(), load_case.node_loads.begin(), load_case.node_loads.end());
+    lines.insert(lines.end(), load_case.member_loads.begin(), load_case.member_loads.end());
+  }
+  return dos_lines(lines);
+}
+
+// Dead load on the beam's nodes and the beam; wind on a column.
+const std::string kPortalLoads =
+    load_file({{{node_load("2"), node_load("3")}, {member_load("2", "3")}},
+               {{}, {member_load("1", "2", "XA")}}});
+
 struct JobCase {
   const char* what;
   std::optional<std::string> mesh;        // the file's bytes; none: no file
   std::optional<std::string> properties;  // the same
   std::vector<std::string> list;          // what --check prints, the folder left out
   int status;
+  std::optional<std::string> loads = kPortalLoads;
 };
 
 struct Checked {
@@ -72,6 +112,7 @@ Checked check(const JobCase& job) {
     std::ofstream(folder.path() / name, std::ios::binary) << *bytes;
   };
   write("BRIDGE.MSH", job.mesh);
+  write("BRIDGE.LDS", job.loads);
   write("BRIDGE.PRP", job.properties);
   std::ostringstream output, errors;
   int status = launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors);
@@ -104,6 +145,8 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        std::nullopt,
        kPortalProperties,
        {"BRIDGE.MSH: the file is missing",
+        "BRIDGE.LDS:3: load case 1, node load 1: the job has no mesh file BRIDGE.MSH for its 4 "
+        "load records",
         "BRIDGE.PRP:2: property record 1: the job has no mesh file BRIDGE.MSH for its 2 "
         "property records"},
        2},
@@ -142,6 +185,50 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        {"BRIDGE.MSH:3: cannot be read: the file ends before its records do (failure 62 at step "
         "1030)"},
        2},
+      {"a missing load file",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS: the file is missing"},
+       2,
+       std::nullopt},
+      {"a node load on a node the mesh does not have",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:6: load case 2, node load 1: node 7 is not in the mesh"},
+       1,
+       load_file({{{node_load("2")}, {member_load("2", "3")}}, {{node_load("7")}, {}}})},
+      {"member loads on members the mesh does not have, one the other way round",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:3: load case 1, member load 1: member 3-2 is not in the mesh; the mesh has "
+        "it the other way round, 2-3",
+        "BRIDGE.LDS:4: load case 1, member load 2: member 1-4 is not in the mesh"},
+       1,
+       load_file({{{}, {member_load("3", "2"), member_load("1", "4"), member_load("4", "3")}}})},
+      {"BRISKAN's own checks, at the records' lines, loads on no node or member left to them",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:4: load case 1, node load 2: Node Number ALREADY in file!",
+        "BRIDGE.LDS:5: load case 1, node load 3: Node Number NOT Valid!",
+        "BRIDGE.LDS:7: load case 1, member load 2: Member NOT Valid!",
+        "BRIDGE.LDS:7: load case 1, member load 2: NEED  XA, YA, ZA, XP, YP, ZP, XL, YL, or ZL !"},
+       1,
+       load_file({{{node_load("2"), node_load("2"), node_load("0")},
+                   {member_load("2", "3"), member_load("3", "3", "QQ")}}})},
+      {"a load value the reader cannot keep as it stands",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:6: load case 2, node load 1: -1.2345678E+30 stored as -1.2346E+30 to fit "
+        "its field"},
+       1,
+       load_file({{{node_load("2")}, {member_load("2", "3")}},
+                  {{node_load("3", "-1.2345678E+30")}, {member_load("1", "2")}}})},
+      {"a load file BRISKAN refuses",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:1: 9 load cases (1 to 8 can be) in BRIDGE.LDS"},
+       2,
+       dos_lines({count(9)})},
       {"a count that is no number",
        kPortalMesh,
        dos_lines({"many", property_line("COLUMN")}),
@@ -171,6 +258,7 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
 TEST(JobCheck, AFolderWhereAFileBelongsCannotBeReadAndNothingIsWritten) {
   test_support::TempFolder folder;
   std::filesystem::create_directory(folder.path() / "BRIDGE.MSH");
+  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
   std::ofstream(folder.path() / "BRIDGE.PRP", std::ios::binary) << kPortalProperties;
   std::ostringstream output, errors;
   EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 2);
@@ -182,7 +270,7 @@ TEST(JobCheck, AFolderWhereAFileBelongsCannotBeReadAndNothingIsWritten) {
     (void)entry;
     ++files;
   }
-  EXPECT_EQ(files, 2);
+  EXPECT_EQ(files, 3);
 }
 
 TEST(JobCheck, AJobWhoseFolderIsMissingIsRefused) {
@@ -233,9 +321,14 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   Ran shed = run_volmerik(SUITE_EXAMPLES, "--check SHED.JOB");
   EXPECT_EQ(shed.output,
             "SHED.MSH:7: node 6: Node Number ALREADY in file!\n"
+            "SHED.LDS:9: load case 2, member load 2: Member ALREADY in file!\n"
             "SHED.PRP:4: property record 3: Cross Sectional Area is NOT defined!\n"
             "SHED.MSH:13: member 5: type TIE has no property record (members 5 and 6)\n"
-            "SHED.PRP:4: note: property record 3: type SPARE is used by no member\n");
+            "SHED.PRP:4: note: property record 3: type SPARE is used by no member\n"
+            "SHED.LDS:4: load case 1, node load 2: node 7 is not in the mesh\n"
+            "SHED.LDS:6: load case 1, member load 2: member 4-3 is not in the mesh; the mesh "
+            "has it the other way round, 3-4\n"
+            "SHED.LDS:10: load case 2, member load 3: member 4-1 is not in the mesh\n");
   EXPECT_EQ(shed.status, 1);
 
   Ran help = run_volmerik(SUITE_EXAMPLES, "--help");

@@ -72,7 +72,7 @@ std::string bytes_of(const fs::path& file) {
 
 TEST(JobCheckInTmux, TheSuiteMenusCheckShowsTheListAndWritesItBesideTheJob) {
   test_support::TempFolder folder;
-  for (const char* name : {"SHED.JOB", "SHED.MSH", "SHED.PRP"}) {
+  for (const char* name : {"SHED.JOB", "SHED.MSH", "SHED.LDS", "SHED.PRP"}) {
     fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
   }
   std::string mesh = bytes_of(folder.path() / "SHED.MSH");
@@ -84,8 +84,12 @@ TEST(JobCheckInTmux, TheSuiteMenusCheckShowsTheListAndWritesItBesideTheJob) {
   tmux.send("s");
   ASSERT_TRUE(tmux.wait_for(" Press ENTER key to return...")) << tmux.screen();
   std::string shown = tmux.screen();
-  EXPECT_NE(shown.find("Job check of SHED.JOB: 3 faults and 1 note\n\n"
+  EXPECT_NE(shown.find("Job check of SHED.JOB: 7 faults and 1 note\n\n"
                        "SHED.MSH:7: node 6: Node Number ALREADY in file!"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("SHED.LDS:6: load case 1, member load 2: member 4-3 is not in the mesh; "
+                       "the mesh\n    has it the other way round, 3-4"),
             std::string::npos)
       << shown;
   EXPECT_NE(shown.find("SHED.PRP:4: note: property record 3: type SPARE is used by no member"),

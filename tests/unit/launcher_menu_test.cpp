@@ -179,9 +179,10 @@ TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
   EXPECT_TRUE(menu.programs.starts.empty());
   ASSERT_EQ(menu.machine.waits().size(), 4u);
   EXPECT_EQ(menu.row(1, 7), at(28, "Print to:"));
-  EXPECT_EQ(menu.row(2, 1), "Job check of BRIDGE.JOB: 2 faults");
+  EXPECT_EQ(menu.row(2, 1), "Job check of BRIDGE.JOB: 3 faults");
   EXPECT_EQ(menu.row(2, 3), "BRIDGE.MSH: the file is missing");
-  EXPECT_EQ(menu.row(2, 4), "BRIDGE.PRP: the file is missing");
+  EXPECT_EQ(menu.row(2, 4), "BRIDGE.LDS: the file is missing");
+  EXPECT_EQ(menu.row(2, 5), "BRIDGE.PRP: the file is missing");
   EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
   EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
   EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
