@@ -45,7 +45,8 @@ class MessageRoutine {
   void set_data_file_name(std::string name) { data_file_name_ = std::move(name); }
   const std::string& data_file_name() const { return data_file_name_; }
 
-  // The status-line entry: row 25, column 1 first.
+  // The status-line entry: row 25, column 1 first. A record message does not end its line
+  // there, which would scroll the whole screen up a row; it stays on row 25.
   void status_line(int code, int record_number = 0);
   // The cursor entry: wherever the cursor stands.
   void at_cursor(int code, int record_number = 0);
@@ -61,7 +62,7 @@ class MessageRoutine {
   FitNotices fit_notices;
 
  private:
-  void show(int code, int record_number);
+  void show(int code, int record_number, bool line_end);
   void hold();
   platform::Pc& pc_;
   const MessageTable& table_;

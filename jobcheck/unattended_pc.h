@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +21,12 @@ struct HeldNotice {
 };
 
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
-// jumps over every hold and notes the status line held, and the files of the job's folder,
-// each line read counted.
-class UnattendedPc : public platform::Keyboard, public platform::Clock, public platform::Disk {
+// jumps over every hold and notes the status line held, the files of the job's folder, each
+// line read counted, and a display that answers no question about itself.
+class UnattendedPc : public platform::Keyboard,
+                     public platform::Clock,
+                     public platform::Disk,
+                     public platform::display::DisplayProbe {
  public:
   explicit UnattendedPc(std::filesystem::path folder) : files_(std::move(folder)) {}
   UnattendedPc(const UnattendedPc&) = delete;
@@ -43,10 +48,19 @@ class UnattendedPc : public platform::Keyboard, public platform::Clock, public p
   platform::Failure open_output(const std::string& name,
                                 std::unique_ptr<platform::OutputChannel>& channel) override;
 
+  std::optional<platform::display::CombinationCodes> combination_codes() override {
+    return std::nullopt;
+  }
+  std::optional<int> enhanced_switch_setting() override { return std::nullopt; }
+  bool controller_answers(int) override { return false; }
+  std::uint8_t read_monochrome_status() override { return 0; }
+  int video_mode() override { return 3; }
+
  private:
   platform::TextScreen screen_;
   platform::FileDisk files_;
-  platform::Pc pc_{screen_, *this, *this, *this};
+  platform::display::Display display_{*this};
+  platform::Pc pc_{screen_, *this, *this, *this, display_};
   double now_ = 0;
   std::vector<HeldNotice> notices_;
   int lines_read_ = 0;  // of the file opened last, counted by its channel

@@ -16,10 +16,8 @@ const common::RecordLine& line_of(const std::vector<common::RecordLine>& lines, 
 // The node numbers of records 1 to the count, read once: entry n for record n.
 std::vector<double> node_numbers(const MeshRecords& mesh) {
   std::vector<double> numbers(static_cast<std::size_t>(mesh.node_count) + 1, 0);
-  for (int n = 1; n <= mesh.node_count; ++n) {
-    numbers[static_cast<std::size_t>(n)] =
-        field_value(line_of(mesh.node_lines, n), node_field::kNumber);
-  }
+  for (int n = 1; n <= mesh.node_count; ++n)
+    numbers[static_cast<std::size_t>(n)] = node_number(mesh, n);
   return numbers;
 }
 
@@ -40,28 +38,19 @@ std::vector<MemberEnds> member_ends(const MeshRecords& mesh) {
   return ends;
 }
 
-// The first node record that carries the number, 0 when none does.
-int find_node(const std::vector<double>& numbers, double number) {
+// find_node on the numbers read once: the first node record that carries the number, 0 when
+// none does.
+int first_node_with(const std::vector<double>& numbers, double number) {
   for (std::size_t n = 1; n < numbers.size(); ++n) {
     if (numbers[n] == number) return static_cast<int>(n);
   }
   return 0;
 }
 
-struct Point {
-  double x, y, z;
-};
-
-Point position(const MeshRecords& mesh, int n) {
-  const common::RecordLine& line = line_of(mesh.node_lines, n);
-  return Point{field_value(line, node_field::kX), field_value(line, node_field::kY),
-               field_value(line, node_field::kZ)};
-}
-
 void check_geometry(std::vector<common::RecordFinding>& found, const MeshRecords& mesh, int m,
                     int begin, int end) {
-  Point b = position(mesh, begin);
-  Point e = position(mesh, end);
+  NodePosition b = node_position(mesh, begin);
+  NodePosition e = node_position(mesh, end);
   if (b.x == e.x && b.y == e.y && b.z == e.z) found.push_back({message::kZeroLength, m});
   if (b.x == e.x && b.z == e.z && b.y > e.y) found.push_back({message::kPointsDown, m});
 }
@@ -103,9 +92,9 @@ std::vector<common::RecordFinding> member_findings(const MeshRecords& mesh) {
       found.push_back({message::kMemberNotValid, i});
     }
     if (type == blank_type) found.push_back({message::kTypeNotDescriptive, i});
-    int begin_node = find_node(numbers, member.begin);
+    int begin_node = first_node_with(numbers, member.begin);
     if (begin_node == 0) found.push_back({message::kNodeNotInFile, i});
-    int end_node = find_node(numbers, member.end);
+    int end_node = first_node_with(numbers, member.end);
     if (end_node == 0) found.push_back({message::kNodeNotInFile, i});
     if (begin_node != 0 && end_node != 0) check_geometry(found, mesh, i, begin_node, end_node);
   }

@@ -53,4 +53,21 @@ double field_value(const common::RecordLine& line, const common::FieldTriple& fi
   return common::field_number(line, field.column, field.width);
 }
 
+double node_number(const MeshRecords& mesh, int n) {
+  return field_value(mesh.node_lines[static_cast<std::size_t>(n)], node_field::kNumber);
+}
+
+int find_node(const MeshRecords& mesh, double number) {
+  for (int n = 1; n <= mesh.node_count; ++n) {
+    if (node_number(mesh, n) == number) return n;
+  }
+  return 0;
+}
+
+NodePosition node_position(const MeshRecords& mesh, int n) {
+  const common::RecordLine& line = mesh.node_lines[static_cast<std::size_t>(n)];
+  return NodePosition{field_value(line, node_field::kX), field_value(line, node_field::kY),
+                      field_value(line, node_field::kZ)};
+}
+
 }  // namespace tarvelo

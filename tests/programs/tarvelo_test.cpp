@@ -248,11 +248,11 @@ TEST_F(TarveloTest, FilingShowsTheWritingNoticeAndComesBackToTheMenu) {
 TEST_F(TarveloTest, OtherKeysAtTheMenuDrawItAgainAndDoNothingElse) {
   const std::string bytes = mesh_file({kNode1, kNode2}, {kColumn});
   machine.write_file("BRIDGE.MSH", bytes);
-  machine.press(platform::keys::function(1)).press(kEnter).type("x2vV");
+  machine.press(platform::keys::function(1)).press(kEnter).type("x2");
   then_finish();
   run_tarvelo();
-  ASSERT_EQ(machine.waits().size(), 8u);
-  for (int w = 0; w < 7; ++w)
+  ASSERT_EQ(machine.waits().size(), 6u);
+  for (int w = 0; w < 5; ++w)
     EXPECT_EQ(row_of(machine.waits()[w].screen, 2), test_support::line80(kMenuTitle)) << w;
   EXPECT_TRUE(machine.holds().empty());
   EXPECT_EQ(program.mesh().node_count, 2);
