@@ -1,5 +1,6 @@
 #include "launcher/check_command.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "jobcheck/job_check.h"
@@ -13,8 +14,13 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
     errors << "volmerik: " << launch.refusal << "\n";
     return 2;
   }
-  std::vector<jobcheck::Finding> findings =
-      jobcheck::check_job(launch.request->folder, launch.request->block);
+  std::vector<jobcheck::Finding> findings;
+  try {
+    findings = jobcheck::check_job(launch.request->folder, launch.request->block);
+  } catch (const std::exception& error) {
+    errors << "volmerik: the job check stopped: " << error.what() << "\n";
+    return 2;
+  }
   std::string folder = std::filesystem::path(job_path).parent_path().string();
   for (const jobcheck::Finding& finding : findings) {
     output << jobcheck::finding_text(finding, folder) << "\n";

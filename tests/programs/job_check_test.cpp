@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -255,22 +256,29 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
   }
 }
 
-TEST(JobCheck, AFolderWhereAFileBelongsCannotBeReadAndNothingIsWritten) {
-  test_support::TempFolder folder;
-  std::filesystem::create_directory(folder.path() / "BRIDGE.MSH");
-  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
-  std::ofstream(folder.path() / "BRIDGE.PRP", std::ios::binary) << kPortalProperties;
-  std::ostringstream output, errors;
-  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 2);
-  EXPECT_EQ(output.str(), (folder.path() / "BRIDGE.MSH").string() +
-                              ": cannot be read: not a file that can be read (failure 75 at step "
-                              "1010)\n");
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    (void)entry;
-    ++files;
+TEST(JobCheck, AFolderOrAPipeWhereAFileBelongsCannotBeReadAndNothingIsWritten) {
+  for (bool pipe : {false, true}) {
+    test_support::TempFolder folder;
+    std::filesystem::path mesh = folder.path() / "BRIDGE.MSH";
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(mesh.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(mesh);
+    }
+    std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+    std::ofstream(folder.path() / "BRIDGE.PRP", std::ios::binary) << kPortalProperties;
+    std::ostringstream output, errors;
+    EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 2);
+    EXPECT_EQ(output.str(), mesh.string() +
+                                ": cannot be read: not a file that can be read (failure 75 at "
+                                "step 1010)\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      (void)entry;
+      ++files;
+    }
+    EXPECT_EQ(files, 3) << "pipe " << pipe;
   }
-  EXPECT_EQ(files, 3);
 }
 
 TEST(JobCheck, AJobWhoseFolderIsMissingIsRefused) {
