@@ -18,6 +18,16 @@ void append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
   findings.insert(findings.end(), more.begin(), more.end());
 }
 
+// Records in a job whose mesh file is missing, at the first record: nothing they name can be
+// in the job. what: "property record".
+Finding without_mesh(const FileReading& file, const std::string& mesh_name, int records,
+                     std::string_view what) {
+  const RecordPlace& first = file.places.front();
+  return Finding{Severity::fault, file.name, first.line,
+                 first.label() + ": the job has no mesh file " + mesh_name + " for its " +
+                     std::to_string(records) + " " + std::string(what) + (records == 1 ? "" : "s")};
+}
+
 }  // namespace
 
 std::vector<Finding> check_job(const std::filesystem::path& folder,

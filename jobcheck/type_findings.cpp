@@ -80,12 +80,4 @@ std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReadin
   return findings;
 }
 
-Finding without_mesh(const FileReading& file, const std::string& mesh_name, int records,
-                     std::string_view what) {
-  const RecordPlace& first = file.places.front();
-  return Finding{Severity::fault, file.name, first.line,
-                 first.label() + ": the job has no mesh file " + mesh_name + " for its " +
-                     std::to_string(records) + " " + std::string(what) + (records == 1 ? "" : "s")};
-}
-
 }  // namespace jobcheck

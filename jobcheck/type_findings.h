@@ -12,9 +12,4 @@ namespace jobcheck {
 // property records no member uses. Blank names are the programs' own checks' concern.
 std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReading& properties);
 
-// Records in a job whose mesh file is missing, at the first record: nothing they name can be
-// in the job. what: "property record".
-Finding without_mesh(const FileReading& file, const std::string& mesh_name, int records,
-                     std::string_view what);
-
 }  // namespace jobcheck
