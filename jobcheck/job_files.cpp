@@ -18,32 +18,26 @@ namespace {
 
 // A value that no text of its field's width can keep, at the line its record begins on.
 Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
+  std::string change = note.value + " stored as " + note.stored + " to fit its field";
   for (const RecordPlace& place : file.places) {
     if (place.program_kind == note.kind && place.number == note.record_number) {
-      return Finding{
-          Severity::fault, file.name, place.line,
-          place.label() + ": " + note.value + " stored as " + note.stored + " to fit its field"};
+      return Finding{Severity::fault, file.name, place.line, place.label() + ": " + change};
     }
   }
   return Finding{Severity::fault, file.name, 0,
-                 note.kind + " record " + std::to_string(note.record_number) + ": " + note.value +
-                     " stored as " + note.stored + " to fit its field"};
+                 note.kind + " record " + std::to_string(note.record_number) + ": " + change};
 }
 
+// A file that ends early or a count that is no number stops on the line last read; any
+// other failure on the line after it, or on none when nothing was read.
 Finding failure_finding(const std::string& name, const common::UnattendedFailure& failed,
                         int lines_read) {
-  std::string code =
-      " (failure " + std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")";
-  if (lines_read == 0 && failed.code != platform::failure::kInputPastEnd) {
-    return Finding{Severity::unreadable, name, 0,
-                   "cannot be read: " + failure_words(failed.code) + code};
-  }
-  // A file that ends early or a count that is no number stops on the line last read; any
-  // other failure on the line after it.
   bool on_last = failed.code == platform::failure::kInputPastEnd ||
                  failed.code == platform::failure::kTypeMismatch;
-  return Finding{Severity::unreadable, name, on_last ? lines_read : lines_read + 1,
-                 "cannot be read: " + failure_words(failed.code) + code};
+  int line = on_last ? lines_read : lines_read == 0 ? 0 : lines_read + 1;
+  return Finding{Severity::unreadable, name, line,
+                 "cannot be read: " + failure_words(failed.code) + " (failure " +
+                     std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")"};
 }
 
 // Runs a reader of the program on an unattended PC and takes down how it went; where the

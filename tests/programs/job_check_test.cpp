@@ -230,6 +230,12 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        {"BRIDGE.LDS:1: 9 load cases (1 to 8 can be) in BRIDGE.LDS"},
        2,
        dos_lines({count(9)})},
+      {"an empty property file",
+       kPortalMesh,
+       "",
+       {"BRIDGE.PRP: cannot be read: the file ends before its records do (failure 62 at step "
+        "1020)"},
+       2},
       {"a count that is no number",
        kPortalMesh,
        dos_lines({"many", property_line("COLUMN")}),
