@@ -1,7 +1,9 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -9,49 +11,47 @@ namespace common {
 namespace {
 
 // Enough digits to write every single-precision value exactly.
-constexpr int kExactDigits = 121;
-
-// At least this many digits after those kept.
-constexpr int kGuardDigits = 12;
-
-// The magnitude's first digits, correctly rounded, and the power of ten of the first.
-struct ScientificDigits {
-  std::string digits;
-  int first_power = 0;
-};
-
-ScientificDigits scientific_digits(float magnitude, int digits) {
-  char buffer[kExactDigits + 16];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                            std::chars_format::scientific, digits - 1)
-                  .ptr;
-  ScientificDigits number;
-  char* p = buffer;
-  for (; p != end && *p != 'e'; ++p) {
-    if (*p != '.') number.digits.push_back(*p);
-  }
-  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, number.first_power);
-  return number;
-}
+constexpr int kExactDigits = 120;
 
 std::string sign_position(bool negative) {
   return negative ? "-" : " ";
 }
 
+// The digits after the first that write the value exactly. As m * 2^e with m odd, it has for
+// e < 0 as many significant digits as m * 5^-e: at most 8 for m and ceil(0.7 * -e) + 1 for
+// the power of five. As a whole number it has at most 39.
+int exact_precision(float magnitude) {
+  int exponent = 0;
+  float fraction = std::frexp(magnitude, &exponent);
+  auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+  int power = exponent - 24;
+  while (mantissa != 0 && mantissa % 2 == 0) {
+    mantissa /= 2;
+    ++power;
+  }
+  if (power >= 0) return 39;
+  return std::min(kExactDigits, 9 + (7 * -power + 9) / 10);
+}
+
 }  // namespace
 
 DecimalDigits decimal_digits(float magnitude, int significant) {
-  // A few digits more than are kept, correctly rounded, decide the rounding, unless they read
-  // 50...0: a half or a hair either side of it, which only all the exact digits can tell. A
-  // long load file is made of thousands of these.
-  ScientificDigits number = scientific_digits(magnitude, significant + kGuardDigits);
-  std::string_view rest =
-      std::string_view(number.digits).substr(static_cast<std::size_t>(significant));
-  if (rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos) {
-    number = scientific_digits(magnitude, kExactDigits);
+  // The exact digits, as many as the value has, and the digit after the kept ones.
+  char buffer[kExactDigits + 16];
+  int precision = std::max(exact_precision(magnitude), significant);
+  std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
+                    std::chars_format::scientific, precision);
+  *written.ptr = '\0';
+  std::string all;
+  char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9' && all.size() <= static_cast<std::size_t>(significant)) {
+      all.push_back(*p);
+    }
   }
-  const std::string& all = number.digits;
-  int first_power = number.first_power;
+  all.resize(static_cast<std::size_t>(significant) + 1, '0');
+  int first_power = std::atoi(p + 1);
 
   std::string kept = all.substr(0, static_cast<std::size_t>(significant));
   if (all[static_cast<std::size_t>(significant)] >= '5') {
