@@ -9,6 +9,8 @@
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
 #include "common/control.h"
+#include "common/error_handler.h"
+#include "jobcheck/unattended_pc.h"
 
 namespace {
 
@@ -33,43 +35,23 @@ class MemoryInput : public platform::InputChannel {
   std::size_t at_ = 0;
 };
 
-// A machine without a user: every key is ENTER, the clock jumps, no file can be opened.
-class EmptyMachine : public platform::Keyboard, public platform::Clock, public platform::Disk {
- public:
-  platform::Key wait_key() override { return platform::keys::kEnter; }
-  double now() override { return now_; }
-  double seconds_since_midnight() override { return now_; }
-  void sleep_until(double moment) override { now_ = moment; }
-  platform::Failure open_input(const std::string&,
-                               std::unique_ptr<platform::InputChannel>&) override {
-    return platform::failure::kBadFileName;
-  }
-  platform::Failure open_output(const std::string&,
-                                std::unique_ptr<platform::OutputChannel>&) override {
-    return platform::failure::kBadFileName;
-  }
-
-  platform::TextScreen screen;
-  platform::Pc pc{screen, *this, *this, *this};
-
- private:
-  double now_ = 0;
-};
-
 // The cases the reader takes from the bytes, as the writer's lines; none when it refuses
 // the file or fails on it.
 std::optional<std::vector<std::string>> read_and_write(const std::string& bytes) {
-  // Made once: a program's cases are a few hundred kilobytes of record lines.
-  static EmptyMachine machine;
-  static briskan::Briskan program(machine.pc);
+  // Made once: a program's cases are a few hundred kilobytes of record lines. Nobody is at
+  // the keyboard, so a failure ends the reading at once instead of asking for ENTER.
+  static jobcheck::UnattendedPc machine("/nonexistent");
+  static briskan::Briskan program(machine.pc());
   static briskan::LoadCaseSet cases;
-  MemoryInput file(bytes);
+  program.frame().errors().run_unattended();
   program.frame().messages().fit_notices.clear();
+  machine.take_notices();
+  MemoryInput file(bytes);
   try {
     briskan::read_load_cases(program.frame(), file, cases);
   } catch (const common::EndProgram&) {
     return std::nullopt;
-  } catch (const common::GoToFinishDialog&) {
+  } catch (const common::UnattendedFailure&) {
     return std::nullopt;
   }
   return briskan::load_file_lines(cases);
