@@ -45,7 +45,7 @@ void Briskan::start_new_job() {
   cases_.clear();
 }
 
-std::string Briskan::case_title() const {
+std::string Briskan::case_digit() const {
   return std::to_string(cases_.current());
 }
 
@@ -53,7 +53,7 @@ void Briskan::draw_main_menu() {
   platform::Pc& pc = frame_.pc();
   pc.screen.clear();
   common::fast_print(pc, 2, 11,
-                     "BRISKAN  Main Menu - Load Case # " + case_title() + "  Members' weight ");
+                     "BRISKAN  Main Menu - Load Case # " + case_digit() + "  Members' weight ");
   show_weight_word();
   common::fast_print(pc, 4, 21, "1) Edit Node LOAD records");
   common::fast_print(pc, 9, 21, "5) Edit Member LOAD records");
@@ -124,7 +124,7 @@ void Briskan::edit_node_loads() {
   LoadCase& load_case = cases_.current_case();
   load_case.node_count = common::run_editing_pass(
       frame_.pc(), {node_load_kind(), node_tables_, load_case.node_lines, load_case.node_count,
-                    kNodeLoadLimit, "Load Case #" + case_title()});
+                    kNodeLoadLimit, "Load Case #" + case_digit()});
   check_node_loads(frame_, cases_);
 }
 
@@ -132,7 +132,7 @@ void Briskan::edit_member_loads() {
   LoadCase& load_case = cases_.current_case();
   load_case.member_count = common::run_editing_pass(
       frame_.pc(), {member_load_kind(), member_tables_, load_case.member_lines,
-                    load_case.member_count, kMemberLoadLimit, "Load Case #" + case_title()});
+                    load_case.member_count, kMemberLoadLimit, "Load Case #" + case_digit()});
   check_member_loads(frame_, cases_);
 }
 

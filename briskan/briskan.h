@@ -30,7 +30,7 @@ class Briskan : public common::Program {
   int ask_case(std::string_view text);
   void modify_case();
   void delete_case();
-  std::string case_title() const;
+  std::string case_digit() const;
 
   common::ProgramFrame frame_;
   LoadCaseSet cases_;

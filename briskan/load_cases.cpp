@@ -8,8 +8,14 @@ std::string_view weight_word(int members_weight) {
   return members_weight != 0 ? "INCLUDED" : "IGNORED ";
 }
 
+void LoadCase::clear() {
+  common::clear_line_array(node_lines);
+  common::clear_line_array(member_lines);
+  node_count = member_count = members_weight = 0;
+}
+
 void LoadCaseSet::clear() {
-  for (LoadCase& load_case : slots_) load_case = LoadCase{};
+  for (LoadCase& load_case : slots_) load_case.clear();
   case_count_ = 1;
   current_ = 1;
 }
@@ -23,8 +29,8 @@ void LoadCaseSet::delete_case(int number) {
   bool was_last = number == case_count_;
   --case_count_;
   current_ = was_last ? 1 : number;
-  for (int j = number; j <= case_count_; ++j) slot(j) = std::move(slot(j + 1));
-  slot(case_count_ + 1) = LoadCase{};
+  for (int j = number; j <= case_count_; ++j) std::swap(slot(j), slot(j + 1));
+  slot(case_count_ + 1).clear();
 }
 
 void LoadCaseSet::drop_empty_cases() {

@@ -19,6 +19,8 @@ struct LoadCase {
   int members_weight = 0;
 
   bool has_records() const { return node_count > 0 || member_count > 0; }
+  // No records, the members' weight ignored.
+  void clear();
 };
 
 // "INCLUDED" for any setting but 0, else "IGNORED ".

@@ -44,13 +44,7 @@ class LoadFileReader {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
       if (file_lines) file_lines->push_back(items_.line_number());
-      for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
-        const common::FileItem& item = items[i];
-        bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
-        if (kind.fields[i].numeric() && !empty && !common::holds_number(item.text)) {
-          refuse_missing_number();
-        }
-      }
+      check_items(items, kind);
       lines[static_cast<std::size_t>(j)] =
           common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
       count = j;
@@ -66,6 +60,16 @@ class LoadFileReader {
 
  private:
   const std::string& file_name() const { return frame_.data_file_name(); }
+
+  // A value that is no number refuses the file.
+  void check_items(const std::vector<common::FileItem>& items, const common::RecordKind& kind) {
+    for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
+      const common::FileItem& item = items[i];
+      if (!kind.fields[i].numeric() || item.blank) continue;
+      bool empty = item.text.find_first_not_of(' ') == std::string::npos;
+      if (!empty && !common::holds_number(item.text)) refuse_missing_number();
+    }
+  }
 
   void refuse_missing_number() {
     refuse("No number in line " + std::to_string(items_.line_number()) +
@@ -84,11 +88,16 @@ class LoadFileReader {
 }  // namespace
 
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLines* lines) {
-  cases.clear();
   std::unique_ptr<platform::InputChannel> file;
   frame.errors().attempt(step::kOpenLoadFile,
                          [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
-  LoadFileReader reader(frame, *file);
+  read_load_cases(frame, *file, cases, lines);
+}
+
+void read_load_cases(common::ProgramFrame& frame, platform::InputChannel& file, LoadCaseSet& cases,
+                     LoadFileLines* lines) {
+  cases.clear();
+  LoadFileReader reader(frame, file);
   cases.set_case_count(reader.case_count());
   for (int c = 1; c <= cases.case_count(); ++c) {
     LoadCase& load_case = cases.slot(c);

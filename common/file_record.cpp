@@ -1,5 +1,7 @@
 #include "common/file_record.h"
 
+#include <string>
+
 #include "common/fit_number.h"
 #include "common/number_reading.h"
 
@@ -8,13 +10,14 @@ namespace {
 
 // A control character in a hand-written name (a tab, say) would not read back from the
 // file's fixed columns: it becomes a blank where it stands, as the record editor lets the
-// user type none.
-void blank_control_characters(RecordLine& line, const FieldTriple& field) {
-  for (int column = field.column; column < field.column + field.width; ++column) {
-    char& c = line[static_cast<std::size_t>(column - 1)];
+// user type none. One before the name is then dropped as any blank there is, so that the
+// name stands left-justified and reads back as itself.
+std::string blank_control_characters(std::string text) {
+  for (char& c : text) {
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127) c = ' ';
   }
+  return text;
 }
 
 }  // namespace
@@ -27,8 +30,7 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
     if (!field.numeric()) {
-      field_put(line, item.text, field.column, field.width, false);
-      blank_control_characters(line, field);
+      field_put(line, blank_control_characters(item.text), field.column, field.width, false);
       continue;
     }
     if (item.blank) continue;

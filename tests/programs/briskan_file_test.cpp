@@ -64,10 +64,10 @@ TEST(BriskanFile, WhatTheProgramWroteReadsBackAndFilesAgainByteForByte) {
 
 TEST(BriskanFile, NumbersReadFreeFormatTakeTheirNumberTextInTheirFields) {
   // Commas, single blanks, small e and D exponents, a node load over two lines, and codes
-  // cut to two characters after their leading blanks.
+  // cut to two characters after their leading blanks (control characters among them).
   BriskanRun run(
       " 1\r\n2,2,0\r\n7 1000 0 -2.5E+07 0 0 0\r\n  8,1.5e2,-.25\r\n 0 1D3  0  12\r\n"
-      "3,12,1.5,1.5,YA\r\n12 3 2.5d-1 4E+00     zlxx\n");
+      "3,12,1.5,1.5,YA\r\n12 3 2.5d-1 4E+00   \x01\tzlxx\n");
   run.machine.type("0Y");
   run.start();
   std::string node7 = run.record(1, 1);

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "briskan/briskan.h"
 #include "platform/printer.h"
 #include "quendol/quendol.h"
+#include "tests/programs/briskan_lines.h"
 #include "tests/support/program_run.h"
 
 namespace quendol {
@@ -44,6 +46,13 @@ class Mount {
   fs::path folder_;
   bool mounted_ = false;
 };
+
+// A file that takes all the room the disk has left.
+void fill_up(const fs::path& filler) {
+  std::ofstream fill(filler, std::ios::binary);
+  std::string block(4096, 'x');
+  while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+}
 
 class RealFaultTest : public ::testing::Test {
  protected:
@@ -87,11 +96,7 @@ TEST_F(RealFaultTest, AFullDiskGetsTheDiskFullPromptAndAWholeFileOnceThereIsRoom
   fs::path filler = run.folder.path() / "filler";
 
   Quendol program(machine.pc());
-  machine.then([&] {
-    std::ofstream fill(filler, std::ios::binary);
-    std::string block(4096, 'x');
-    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
-  });
+  machine.then([&] { fill_up(filler); });
   machine.type("9");
   machine.then([&] {
     EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
@@ -102,6 +107,38 @@ TEST_F(RealFaultTest, AFullDiskGetsTheDiskFullPromptAndAWholeFileOnceThereIsRoom
   EXPECT_TRUE(machine.script_done());
   EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines(lines));
   // Nothing half written is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(run.folder.path()), fs::directory_iterator()), 1);
+}
+
+// BRISKAN writes its load file again from the first line once the full disk has room.
+TEST_F(RealFaultTest, AFullDiskGetsBriskanToFileItsLoadsWholeOnceThereIsRoom) {
+  Mount disk(run.folder.path(), "size=64k");
+  if (!disk.mounted()) GTEST_SKIP() << "no tmpfs mount here";
+  platform::scripted::ScriptedPc& machine = run.machine;
+  std::vector<std::string> lines = {" 1 ", " 100  0  1 "};
+  for (int i = 1; i <= 100; ++i) {
+    lines.push_back(briskan_test::node_load_line(std::to_string(i), {"-12.5", "3"}));
+  }
+  machine.write_file("BRIDGE.LDS", dos_lines(lines));
+  fs::path filler = run.folder.path() / "filler";
+
+  briskan::Briskan program(machine.pc());
+  machine.then([&] { fill_up(filler); });
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
+    EXPECT_EQ(trimmed(10).substr(24), "Wait - Writing Data to Disk");
+    fs::remove(filler);
+  });
+  machine.press(kEnter);
+  machine.then([&] {
+    EXPECT_EQ(trimmed(2).substr(10),
+              "BRISKAN  Main Menu - Load Case # 1  Members' weight INCLUDED");
+  });
+  machine.type("0Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.LDS"), dos_lines(lines));
   EXPECT_EQ(std::distance(fs::directory_iterator(run.folder.path()), fs::directory_iterator()), 1);
 }
 

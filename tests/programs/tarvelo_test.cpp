@@ -345,7 +345,8 @@ namespace tarvelo {
 namespace {
 
 // However many values do not fit, start-up is held for one notice, which names the kind of
-// record; and a control character in a type name is a blank in its own column.
+// record; and a control character in a type name is a blank in its own column, one before the
+// name dropped as a blank there is, so that the name files back as itself.
 TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeepTheirColumns) {
   std::vector<std::string> lines = {"12"};
   for (int n = 1; n <= 12; ++n) lines.push_back(std::to_string(n) + " 123456789 0 0 0 0 0 0 0 0");
@@ -360,9 +361,9 @@ TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeep
   EXPECT_EQ(row_of(machine.holds()[0], 25),
             test_support::line80(
                 "12 values changed to fit. Node record 1: 123456789 stored as 1.23E+08"));
-  EXPECT_EQ(member(1).substr(36, 9), " COLUMN  ");
+  EXPECT_EQ(member(1).substr(36, 9), "COLUMN   ");
   EXPECT_EQ(member(2).substr(36, 9), "CO L U MN");
-  EXPECT_EQ(member(3).substr(36, 9), " BEAM    ");
+  EXPECT_EQ(member(3).substr(36, 9), "BEAM     ");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(NumberText, SingleRealsTakeSevenDigitsInFixedOrExponentForm) {
       {0.00000001f, " 1E-08"},
       {1234567, " 1234567"},
       {12345678, " 1.234568E+07"},
+      {12345685, " 1.234569E+07"},  // an exact half rounds up, not to even
+      {12345675, " 1.234568E+07"},
       {10000000, " 1E+07"},
       {0, " 0"},
       {-0.0f, " 0"},
