@@ -179,9 +179,9 @@ Failure FileDisk::open_output(const std::string& name, std::unique_ptr<OutputCha
   std::error_code error;
   if (fs::is_directory(target, error)) return failure::kPathFileAccess;
   fs::path folder = target.parent_path();
-  std::string pattern =
-      ((folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX"))
-          .string();
+  std::string pattern = ((folder.empty() ? fs::path(".") : folder) /
+                         std::string(".").append(target.filename().string()).append(".XXXXXX"))
+                            .string();
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) return from_errno(target, errno);
   struct stat existing {};
