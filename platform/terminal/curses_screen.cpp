@@ -25,6 +25,21 @@ void take_locale() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+// A terminal that cannot place the cursor (dumb, a printing terminal) would show every text
+// on one row: as unusable as a type the system does not know.
+bool can_place_cursor() {
+  char* move = ::tigetstr("cup");
+  return move != nullptr && move != reinterpret_cast<char*>(-1);
+}
+
+std::runtime_error unusable_terminal() {
+  const char* type = std::getenv("TERM");
+  return std::runtime_error(std::string("cannot use the terminal type \"")
+                                .append(type ? type : "")
+                                .append("\": a full-screen terminal is needed, such as xterm "
+                                        "or the Linux console"));
+}
+
 void teach_sequences() {
   for (const KeySequence& sequence : key_sequences()) {
     int code = curses_code(sequence.key);
@@ -50,11 +65,15 @@ CursesScreen::CursesScreen() {
   session_ = ::newterm(nullptr, stdout, stdin);
   if (session_ == nullptr) {
     give_back_signals();
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (type ? type : "") +
-                             "\"");
+    throw unusable_terminal();
   }
   ::set_term(session_);
+  if (!can_place_cursor()) {
+    ::endwin();
+    ::delscreen(session_);
+    give_back_signals();
+    throw unusable_terminal();
+  }
   if (std::getenv("ESCDELAY") == nullptr) ::set_escdelay(kEscapeDelayMs);
   ::raw();
   ::noecho();

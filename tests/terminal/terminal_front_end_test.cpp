@@ -305,6 +305,25 @@ TEST(TerminalFrontEnd, TheTerminalCanBeGivenBackAndTakenAgain) {
   EXPECT_FALSE(probe->alternate_screen());
 }
 
+TEST(TerminalFrontEnd, ATerminalThatCannotPlaceTheCursorIsRefusedLikeAnUnknownOne) {
+  struct Case {
+    std::string binary;
+    const char* type;
+  };
+  const std::string volmerik = suite_binary("volmerik").string();
+  for (const Case& c : {Case{TERMINAL_PROBE, "dumb"}, Case{TERMINAL_PROBE, "no-such-terminal"},
+                        Case{volmerik, "dumb"}}) {
+    std::vector<std::string> arguments = {c.binary};
+    if (c.binary == volmerik) arguments.push_back("JOB.JOB");
+    PtyTerminal terminal(Launch{arguments, {}, {}, {std::string("TERM=") + c.type}});
+    std::string message = std::string("cannot use the terminal type \"") + c.type + "\":";
+    EXPECT_TRUE(shows_anywhere(terminal, message)) << c.type << "\n" << terminal.screen_text();
+    auto exit = terminal.wait_exit();
+    ASSERT_TRUE(exit) << c.type;
+    EXPECT_EQ(exit->code, 1) << c.type;
+  }
+}
+
 // Not a check: the figure of what one cursor move costs on the line.
 TEST(TerminalFrontEnd, MeasureTheBytesOfOneCursorMove) {
   auto probe = ready_probe();
