@@ -181,6 +181,15 @@ TEST_F(SuiteFlow, ANewJobShowsTheNewFileMessageAndTheQuestion) {
   EXPECT_FALSE(fs::exists(folder.path() / "NEW.PRP"));
 }
 
+TEST_F(SuiteFlow, AJobNameInUtf8ShowsAsTheTerminalsText) {
+  auto suite = start({(folder.path() / "Br\u00FCcke \u00E9t\u00E9.JOB").string()});
+  expect_row(*suite, 6, "/Br\u00FCcke \u00E9t\u00E9.JOB");
+  suite->send("0");
+  auto exit = suite->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+}
+
 TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo) {
   struct Case {
     std::string tail;
