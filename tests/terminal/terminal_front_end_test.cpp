@@ -209,6 +209,20 @@ TEST(TerminalFrontEnd, F2InAnyFormEndsTheProbeAndRestoresTheTerminal) {
   }
 }
 
+// A person reaches for the digit after Esc in well under a second, but not always in half of
+// one; after the wait the Esc stands alone and the digit is typed.
+TEST(TerminalFrontEnd, EscThenADigitWithinASecondIsTheFunctionKey) {
+  auto probe = ready_probe();
+  probe->send("\033");
+  probe->take_output_for(600ms);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(1, 0, 61))) << probe->row(kKeyRow);
+  probe->send("\033");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(2, 27, 0), 3s)) << probe->row(kKeyRow);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
+}
+
 TEST(TerminalFrontEnd, KeysTypedDuringAHoldAreKept) {
   auto probe = ready_probe();
   probe->send("h");
