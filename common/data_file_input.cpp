@@ -1,6 +1,5 @@
 #include "common/data_file_input.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/data_file_reader.h"
@@ -21,8 +20,7 @@ int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step
   } while (is_blank_line(line));
   std::optional<double> count = count_item(line);
   if (!count) errors.handle(platform::failure::kTypeMismatch, step);
-  double whole = round_half_even(count.value_or(0));
-  return static_cast<int>(std::clamp(whole, -1.0, 32767.0));
+  return count_value(count.value_or(0));
 }
 
 }  // namespace common

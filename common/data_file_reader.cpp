@@ -1,61 +1,23 @@
 #include "common/data_file_reader.h"
 
+#include <algorithm>
+
+#include "common/item_cursor.h"
 #include "common/number_reading.h"
 
 namespace common {
-namespace {
 
-bool is_gap(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-class ItemCursor {
- public:
-  explicit ItemCursor(std::string_view line) : line_(line) {}
-
-  std::string number_item() {
-    skip_gaps();
-    std::size_t start = at_;
-    while (at_ < line_.size() && !is_gap(line_[at_]) && line_[at_] != ',') ++at_;
-    std::string item(line_.substr(start, at_ - start));
-    // The blanks after a number and one comma belong to it.
-    skip_gaps();
-    if (at_ < line_.size() && line_[at_] == ',') ++at_;
-    return item;
-  }
-
-  std::string text_item() {
-    skip_gaps();
-    if (at_ < line_.size() && line_[at_] == '"') {
-      std::size_t close = line_.find('"', at_ + 1);
-      std::size_t end = close == std::string_view::npos ? line_.size() : close;
-      std::string item(line_.substr(at_ + 1, end - at_ - 1));
-      at_ = end == line_.size() ? end : end + 1;
-      skip_gaps();
-      if (at_ < line_.size() && line_[at_] == ',') ++at_;
-      return item;
-    }
-    std::size_t comma = line_.find(',', at_);
-    std::size_t end = comma == std::string_view::npos ? line_.size() : comma;
-    std::string item(line_.substr(at_, end - at_));
-    at_ = comma == std::string_view::npos ? end : end + 1;
-    return item;
-  }
-
- private:
-  void skip_gaps() {
-    while (at_ < line_.size() && is_gap(line_[at_])) ++at_;
-  }
-  std::string_view line_;
-  std::size_t at_ = 0;
-};
-
-std::optional<std::vector<FileItem>> cut_fixed_columns(std::string_view line,
-                                                       const FileLayout& layout) {
+std::size_t FileLayout::line_length() const {
   std::size_t end = 0;
-  for (const FieldTriple& field : layout.fields) {
+  for (const FieldTriple& field : fields) {
     end = std::max(end, static_cast<std::size_t>(field.column - 1 + field.width));
   }
+  return end;
+}
+
+std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
+                                                        const FileLayout& layout) {
+  std::size_t end = layout.line_length();
   if (line.find('\t') != std::string_view::npos) return std::nullopt;
   if (line.size() > end && line.find_first_not_of(' ', end) != std::string_view::npos) {
     return std::nullopt;
@@ -83,10 +45,8 @@ std::optional<std::vector<FileItem>> cut_fixed_columns(std::string_view line,
   return items;
 }
 
-}  // namespace
-
 std::vector<FileItem> record_items(std::string_view line, const FileLayout& layout) {
-  if (auto fixed = cut_fixed_columns(line, layout)) return *fixed;
+  if (auto fixed = fixed_column_items(line, layout)) return *fixed;
   ItemCursor cursor(line);
   std::vector<FileItem> items;
   for (const FieldTriple& field : layout.fields) {
@@ -99,6 +59,10 @@ std::optional<double> count_item(std::string_view line) {
   std::string item = ItemCursor(line).number_item();
   if (!holds_number(item)) return std::nullopt;
   return read_number(item);
+}
+
+int count_value(double number) {
+  return static_cast<int>(std::clamp(round_half_even(number), -1.0, 32767.0));
 }
 
 bool is_blank_line(std::string_view line) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "common/data_file_input.h"
 #include "common/data_file_output.h"
 #include "common/data_file_reader.h"
 #include "common/file_record.h"
+#include "common/item_stream.h"
 #include "common/number_text.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
@@ -19,17 +19,17 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records) {
   std::unique_ptr<platform::InputChannel> file;
   frame.errors().attempt(step::kOpenPropertyFile,
                          [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
-  int count = common::read_data_count(frame.errors(), *file, step::kReadCount);
+  common::ItemStream items(frame.errors(), *file);
+  int count = items.count(step::kReadCount);
   if (count <= 0) return;
   if (count > kPropertyLimit) {
     frame.messages().status_line(message::kTooManyTypes);
     count = kPropertyLimit;
   }
   for (int i = 1; i <= count; ++i) {
-    std::string line = common::read_data_line(frame.errors(), *file, step::kReadRecord);
-    std::vector<common::FileItem> items = common::record_items(line, property_file_layout());
     records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(items, property_kind().fields, i, frame.messages());
+        common::record_from_items(items.record_items(property_file_layout(), step::kReadRecord),
+                                  property_kind().fields, i, frame.messages());
     records.count = i;
   }
 }

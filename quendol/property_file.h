@@ -14,7 +14,8 @@ struct PropertyRecords {
   int count = 0;
 };
 
-// Reads the property file into the records: the count line, then one line per record.
+// Reads the property file into the records: the count, then each record's name and seven
+// values, as one stream of items across the lines.
 void read_property_file(common::ProgramFrame& frame, PropertyRecords& records);
 
 // Writes the records as the property file: the count in two columns, then each record line

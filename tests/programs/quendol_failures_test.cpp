@@ -113,9 +113,10 @@ TEST_F(QuendolFailureTest, DamagedFilesGoToTheFallbackWithWhatWasRead) {
     int records;
   };
   const Case cases[] = {
-      {"", 62, 1020, 0},                            // not even a count line
-      {dos_lines({" 3", kSteel}), 62, 1030, 1},     // ends before its count
-      {dos_lines({"three", kSteel}), 13, 1020, 0},  // the count is no number
+      {"", 62, 1020, 0},                                            // not even a count line
+      {dos_lines({" 3", kSteel}), 62, 1030, 1},                     // ends before its count
+      {dos_lines({"three", kSteel}), 13, 1020, 0},                  // the count is no number
+      {dos_lines({" 2", kSteel, "TIE, 78.5 2.1E8"}), 62, 1030, 1},  // ends inside a record
   };
   for (const Case& c : cases) {
     test_support::ProgramRun other;

@@ -135,15 +135,43 @@ TEST_F(QuendolTest, ABlankFieldAndANameWithACommaReadBackAsTheyWereWritten) {
 TEST_F(QuendolTest, HandWrittenFilesReadFreeFormat) {
   machine.write_file("BRIDGE.PRP",
                      "2\nSTEEL, 78.5 2.1E8 8.1e7 .01 1E-4 1E-4 2E-4\n"
-                     "  \"ALU, 6061\",27\t7E7,2.6E7 0.02\n");
+                     "  \"ALU, 6061\",27\t7E7,2.6E7 0.02 1d-5,2D-5 , 3E-5\n");
   then_finish();
   run_quendol();
   ASSERT_EQ(program.records().count, 2);
   EXPECT_EQ(
       common::line_text(program.records().lines[1]),
       property_line("STEEL", {"78.5", "2.1E+08", "8.1E+07", ".01", ".0001", ".0001", ".0002"}));
-  EXPECT_EQ(common::line_text(program.records().lines[2]),
-            property_line("ALU, 6061", {"27", "7E+07", "2.6E+07", ".02", "0", "0", "0"}));
+  EXPECT_EQ(
+      common::line_text(program.records().lines[2]),
+      property_line("ALU, 6061", {"27", "7E+07", "2.6E+07", ".02", ".00001", ".00002", ".00003"}));
+}
+
+// The items of a file run on across lines: a record need not keep to one line, nor begin
+// one, and blank lines between records are passed over. Filing writes each record on its
+// own line again.
+TEST_F(QuendolTest, RecordsReadAsOneStreamOfItemsAcrossLines) {
+  machine.write_file("BRIDGE.PRP",
+                     " 3 IPE300, 78.5 2.1E+08 8.1E+07 .00538 8.356E-05 6.04E-06 2.01E-07\r\n"
+                     "\r\n"
+                     "HEB200\r\n"
+                     "78.5 2.1E+08\r\n"
+                     "  8.1E+07,.00781\r\n"
+                     "5.696E-05\r\n"
+                     "\r\n"
+                     "2.003E-05 5.93E-07\r\n"
+                     "\r\n"
+                     "   \r\n" +
+                         file_line(kTie) + "\r\n");
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  ASSERT_EQ(program.records().count, 3);
+  EXPECT_EQ(common::line_text(program.records().lines[1]), kSteel);
+  EXPECT_EQ(common::line_text(program.records().lines[2]), kColumn);
+  EXPECT_EQ(common::line_text(program.records().lines[3]), kTie);
+  EXPECT_EQ(machine.file("BRIDGE.PRP"),
+            dos_lines({" 3", file_line(kSteel), file_line(kColumn), file_line(kTie)}));
 }
 
 TEST_F(QuendolTest, MoreThanSixtyFourRecordsKeepTheFirstSixtyFourAfterMessageNine) {

@@ -1,0 +1,70 @@
+#include "common/item_stream.h"
+
+#include "common/data_file_input.h"
+#include "common/number_reading.h"
+
+namespace common {
+namespace {
+
+// Only a line as long as the writer makes it, or one with the comma of its layout, can be
+// taken by its columns: a shorter line (a node number alone, say) may have its record's
+// other items on the lines that follow.
+bool written_by_us(const std::string& line, const FileLayout& layout) {
+  return line.size() >= layout.line_length() || layout.comma_column != 0;
+}
+
+}  // namespace
+
+std::string ItemStream::number_item(int step) {
+  to_next_item(step);
+  begun_on_ = line_number_;
+  return take(true, step);
+}
+
+std::string ItemStream::text_item(int step) {
+  to_next_item(step);
+  begun_on_ = line_number_;
+  return take(false, step);
+}
+
+int ItemStream::count(int step) {
+  std::string item = number_item(step);
+  if (!holds_number(item)) errors_.handle(platform::failure::kTypeMismatch, step);
+  return count_value(read_number(item));
+}
+
+std::vector<FileItem> ItemStream::record_items(const FileLayout& layout, int step) {
+  if (!cursor_.has_items()) {
+    to_next_item(step);
+    begun_on_ = line_number_;
+    if (written_by_us(line_, layout)) {
+      if (auto fixed = fixed_column_items(line_, layout)) {
+        cursor_ = ItemCursor();
+        return *fixed;
+      }
+    }
+  }
+  begun_on_ = line_number_;
+  std::vector<FileItem> items;
+  for (const FieldTriple& field : layout.fields) {
+    items.push_back(FileItem{take(field.numeric(), step)});
+  }
+  return items;
+}
+
+void ItemStream::next_line(int step) {
+  line_ = read_data_line(errors_, file_, step);
+  cursor_ = ItemCursor(line_);
+  ++line_number_;
+}
+
+void ItemStream::to_next_item(int step) {
+  while (!cursor_.has_items()) next_line(step);
+}
+
+std::string ItemStream::take(bool numeric, int step) {
+  to_next_item(step);
+  return numeric ? cursor_.number_item() : cursor_.text_item();
+}
+
+}  // namespace common
