@@ -13,11 +13,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/terminal/present_steps.h"
+
 namespace platform::terminal {
 namespace {
 
 // Short enough that Esc does not feel slow, long enough for a sequence to arrive whole.
 constexpr int kEscapeDelayMs = 50;
+constexpr int kMostSteps = 3;
 
 void take_locale() {
   std::setlocale(LC_ALL, "");
@@ -157,9 +160,29 @@ void CursesScreen::take_size() {
 }
 
 void CursesScreen::draw_cells(const TextScreen& screen) {
+  TextScreen::Cells next = screen.snapshot().cells;
+  // A step can hold a row back because of a row that the step itself changes; the next step
+  // then lets it go. A few steps at most: the last one shows the screen as it is.
+  for (int steps = 0; shown_version_ && steps < kMostSteps; ++steps) {
+    std::optional<TextScreen::Cells> step = first_step(shown_cells_, next);
+    if (!step || *step == shown_cells_) break;
+    put_cells(*step);
+    // The cursor goes to its place with the last step only.
+    ::leaveok(stdscr, TRUE);
+    ::wnoutrefresh(stdscr);
+    ::doupdate();
+    shown_cells_ = *step;
+  }
+  put_cells(next);
+  shown_cells_ = next;
+  shown_version_ = screen.version();
+}
+
+void CursesScreen::put_cells(const TextScreen::Cells& cells) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell = screen.cell(row, column);
+      const Cell& cell =
+          cells[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)];
       wchar_t text[2] = {static_cast<wchar_t>(glyph(cell.character, glyphs_)), L'\0'};
       attr_t look = (cell.attribute & 0x70) != 0 ? A_REVERSE : A_NORMAL;
       cchar_t shown{};
@@ -168,7 +191,6 @@ void CursesScreen::draw_cells(const TextScreen& screen) {
       ::mvwadd_wch(stdscr, top_ + row - 1, left_ + column - 1, &shown);
     }
   }
-  shown_version_ = screen.version();
 }
 
 void CursesScreen::draw_notice() {
