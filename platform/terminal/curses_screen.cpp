@@ -22,10 +22,11 @@ namespace {
 constexpr int kEscapeDelayMs = 50;
 constexpr int kMostSteps = 3;
 
+// Only the character set is taken from the user's locale: it says whether the terminal shows
+// UTF-8. Numbers keep their decimal point whatever the user's language, and loading every
+// other category costs the start of each program for nothing.
 void take_locale() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are written and read with a decimal point whatever the user's language.
-  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_CTYPE, "");
 }
 
 // A terminal that cannot place the cursor (dumb, a printing terminal) would show every text
