@@ -226,8 +226,8 @@ TEST_F(SuiteFlow, EditorMovesShowTheRightLinesAndWhatEachMoveCosts) {
     EXPECT_TRUE(tarvelo->reverse(12, 7)) << move.name;
     EXPECT_FALSE(tarvelo->reverse(11, 7)) << move.name;
     tarvelo->take_output_for(100ms);
-    figures +=
-        " " + std::string(move.name) + " " + std::to_string(tarvelo->bytes_received() - before);
+    figures.append(" ").append(move.name).append(" ");
+    figures += std::to_string(tarvelo->bytes_received() - before);
   }
   RecordProperty("editor_move_bytes", figures);
   std::printf("editor moves sent bytes:%s\n", figures.c_str());
