@@ -13,5 +13,8 @@ struct GoToFinishDialog {};
 struct StartNewJob {};
 // Write the interrupted file again from its opening: caught by the write step.
 struct RestartWrite {};
+// The user gave up a report that the printer does not take: caught by the main-menu loop,
+// which shows the menu again with every record kept.
+struct LeaveReport {};
 
 }  // namespace common

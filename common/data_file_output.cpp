@@ -20,12 +20,17 @@ void DataFileOutput::close() {
 }
 
 void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,
-                     const std::function<void(DataFileOutput&)>& write_lines) {
+                     const std::function<void(DataFileOutput&)>& write_lines,
+                     WriteRestart restart) {
   platform::Pc& pc = frame.pc();
-  pc.screen.clear();
-  fast_print(pc, 10, 25, "Wait - Writing Data to Disk");
+  auto notice = [&] {
+    pc.screen.clear();
+    fast_print(pc, 10, 25, "Wait - Writing Data to Disk");
+  };
+  if (restart == WriteRestart::at_opening) notice();
   frame.errors().arm();
   frame.errors().write_step([&] {
+    if (restart == WriteRestart::at_notice) notice();
     DataFileOutput file(frame, steps);
     write_lines(file);
     file.close();

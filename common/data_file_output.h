@@ -29,10 +29,14 @@ class DataFileOutput {
   std::unique_ptr<platform::OutputChannel> file_;
 };
 
+// Where a full disk starts the data file's write again: at its opening, or at the cleared
+// screen with the wait notice before it.
+enum class WriteRestart { at_opening, at_notice };
+
 // "Wait - Writing Data to Disk" on a cleared screen, then the data file written as one
-// file-writing step: opened, filled by write_lines, closed. A full disk opens it again and
-// writes it whole.
+// file-writing step: opened, filled by write_lines, closed. A full disk writes it again whole.
 void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,
-                     const std::function<void(DataFileOutput&)>& write_lines);
+                     const std::function<void(DataFileOutput&)>& write_lines,
+                     WriteRestart restart = WriteRestart::at_opening);
 
 }  // namespace common

@@ -5,6 +5,11 @@
 #include "common/prompts.h"
 
 namespace common {
+namespace {
+
+constexpr int kFallbackPromptColumn = 50;
+
+}  // namespace
 
 void ErrorHandler::handle(Failure code, int step) {
   pc_.screen.locate(kStatusRow, 1);
@@ -15,8 +20,7 @@ void ErrorHandler::handle(Failure code, int step) {
     return;
   }
   if (code == f::kDeviceTimeout || code == f::kOutOfPaper) {
-    line_prompt(pc_, " Check printer for POWER & PAPER!  Press ENTER key to continue...");
-    clear_status_line(pc_);
+    printer_prompt();
     return;
   }
   if (code == f::kFileNotFound && step == texts_.data_file_opening_step) {
@@ -36,10 +40,30 @@ void ErrorHandler::handle(Failure code, int step) {
   report(code, step);
 }
 
+// What the printer said goes on the row above the prompt, with the way out of a report
+// that no retry will get printed.
+void ErrorHandler::printer_prompt() {
+  std::string said = pc_.disk.take_failure_detail();
+  if (said.empty()) said = "The printer did not take the report.";
+  std::string escape = "  Esc: back to the main menu";
+  said = said.substr(0, platform::TextScreen::kColumns - 1 - escape.size()) + escape;
+  fast_print(pc_, kStatusRow - 1, 1, said);
+  pc_.screen.locate(kStatusRow, 1);
+  bool again = line_prompt_or_escape(
+      pc_, " Check printer for POWER & PAPER!  Press ENTER key to continue...");
+  fast_print(pc_, kStatusRow - 1, 1, std::string(said.size(), ' '));
+  clear_status_line(pc_);
+  if (!again) throw LeaveReport{};
+}
+
 void ErrorHandler::report(Failure code, int step) {
+  std::string words = pc_.disk.take_failure_detail();
+  if (words.empty()) words = platform::failure_words(code);
   pc_.screen.print_line(" ERROR:#" + plain_print(code) + "recovery at line" + plain_print(step) +
                         "NOT provided!");
-  pc_.screen.locate(kStatusRow, 50);
+  // Beside the code, left of the prompt, the failure in words.
+  fast_print(pc_, kStatusRow, 1, words.substr(0, kFallbackPromptColumn - 2));
+  pc_.screen.locate(kStatusRow, kFallbackPromptColumn);
   line_prompt(pc_, "Press ENTER key to continue...");
   clear_status_line(pc_);
   throw GoToFinishDialog{};

@@ -60,6 +60,7 @@ class ErrorHandler {
   }
 
  private:
+  void printer_prompt();
   void report(Failure code, int step);
 
   platform::Pc& pc_;

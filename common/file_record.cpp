@@ -6,33 +6,29 @@
 namespace common {
 namespace {
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A control character in a hand-written name (a tab, say) would not read back from the
-// file's fixed columns: it becomes a blank, as the record editor lets the user type none.
-std::string printable(std::string text) {
-  for (char& c : text) {
+// file's fixed columns: it becomes a blank where it stands, as the record editor lets the
+// user type none.
+void blank_control_characters(RecordLine& line, const FieldTriple& field) {
+  for (int column = field.column; column < field.column + field.width; ++column) {
+    char& c = line[static_cast<std::size_t>(column - 1)];
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127) c = ' ';
   }
-  return text;
 }
 
 }  // namespace
 
 RecordLine record_from_items(const std::vector<FileItem>& items,
-                             const std::vector<FieldTriple>& fields, int record_number,
-                             MessageRoutine& messages) {
+                             const std::vector<FieldTriple>& fields, std::string_view kind,
+                             int record_number, MessageRoutine& messages) {
   RecordLine line = blank_line();
   for (std::size_t i = 0; i < fields.size() && i < items.size(); ++i) {
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
     if (!field.numeric()) {
-      field_put(line, printable(item.text), field.column, field.width, false);
+      field_put(line, item.text, field.column, field.width, false);
+      blank_control_characters(line, field);
       continue;
     }
     if (item.blank) continue;
@@ -40,10 +36,7 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
     FittedNumber fitted = field.kind == FieldKind::real ? fit_real(value, field.width)
                                                         : fit_whole(value, field.width);
     field_put(line, fitted.text, field.column, field.width, true);
-    if (fitted.changed) {
-      messages.held_notice(messages.record_prefix(record_number) + "Value " + trimmed(item.text) +
-                           " stored as " + trimmed(fitted.text));
-    }
+    if (fitted.changed) messages.fit_notices.note(kind, record_number, item.text, fitted.text);
   }
   return line;
 }

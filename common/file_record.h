@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "common/data_file_reader.h"
@@ -9,12 +10,13 @@
 
 namespace common {
 
-// Builds record line number record_number from the items a data file holds for it: each
-// number in its number text, a field that stood blank kept blank, texts left-justified. A
-// number that no text of its field's width can keep is stored as the nearest one, and a held
-// notice on the status line names the record, so that no value changes unseen.
+// Builds record line number record_number of a kind ("Node") from the items a data file
+// holds for it: each number in its number text, a field that stood blank kept blank, texts
+// left-justified, a control character in a text a blank in its own column. A number that no
+// text of its field's width can keep is stored as the nearest one and noted in the message
+// routine's fit notices, so that no value changes unseen.
 RecordLine record_from_items(const std::vector<FileItem>& items,
-                             const std::vector<FieldTriple>& fields, int record_number,
-                             MessageRoutine& messages);
+                             const std::vector<FieldTriple>& fields, std::string_view kind,
+                             int record_number, MessageRoutine& messages);
 
 }  // namespace common

@@ -34,8 +34,10 @@ int ItemStream::count(int step) {
 }
 
 std::vector<FileItem> ItemStream::record_items(const FileLayout& layout, int step) {
-  if (!cursor_.has_items()) {
-    to_next_item(step);
+  // A blank line as long as the writer makes it is a record whose fields are all blank; any
+  // other blank line is passed over.
+  while (!cursor_.has_items()) {
+    next_line(step);
     begun_on_ = line_number_;
     if (written_by_us(line_, layout)) {
       if (auto fixed = fixed_column_items(line_, layout)) {

@@ -7,20 +7,21 @@ namespace common {
 
 void MessageRoutine::status_line(int code, int record_number) {
   pc_.screen.locate(kStatusRow, 1);
-  show(code, record_number);
+  show(code, record_number, false);
 }
 
 void MessageRoutine::at_cursor(int code, int record_number) {
-  show(code, record_number);
+  show(code, record_number, true);
 }
 
-void MessageRoutine::show(int code, int record_number) {
+void MessageRoutine::show(int code, int record_number, bool line_end) {
   error_flag = true;
   for (const MessageEntry& entry : table_.entries) {
     if (entry.code != code) continue;
     switch (entry.shows) {
       case MessageShows::record_number:
-        pc_.screen.print_line(picture_print(entry.text, {static_cast<double>(record_number)}));
+        pc_.screen.print(picture_print(entry.text, {static_cast<double>(record_number)}));
+        if (line_end) pc_.screen.line_end();
         break;
       case MessageShows::data_file_name:
         pc_.screen.print(data_file_name_ + std::string(entry.text));
@@ -38,6 +39,12 @@ void MessageRoutine::held_notice(std::string_view text) {
   pc_.screen.locate(kStatusRow, 1);
   pc_.screen.print(text.substr(0, 79));
   hold();
+}
+
+void MessageRoutine::tell_fit_notices() {
+  if (fit_notices.empty()) return;
+  held_notice(fit_notices.summary());
+  fit_notices.clear();
 }
 
 std::string MessageRoutine::record_prefix(int record_number) const {

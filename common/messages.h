@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fit_notices.h"
 #include "platform/pc.h"
 
 namespace common {
@@ -41,20 +42,24 @@ class MessageRoutine {
   void set_data_file_name(std::string name) { data_file_name_ = std::move(name); }
   const std::string& data_file_name() const { return data_file_name_; }
 
-  // The status-line entry: row 25, column 1 first.
+  // The status-line entry: row 25, column 1 first. A record message does not end its line
+  // there, which would scroll the whole screen up a row; it stays on row 25.
   void status_line(int code, int record_number = 0);
   // The cursor entry: wherever the cursor stands.
   void at_cursor(int code, int record_number = 0);
   // A notice of the frame's own on the status line, held like a message.
   void held_notice(std::string_view text);
+  // The values changed to fit while a data file was read, in one held notice; then none.
+  void tell_fit_notices();
 
   // The record message prefix filled with a number: "Record  12 - ".
   std::string record_prefix(int record_number) const;
 
   bool error_flag = false;
+  FitNotices fit_notices;
 
  private:
-  void show(int code, int record_number);
+  void show(int code, int record_number, bool line_end);
   void hold();
   platform::Pc& pc_;
   const MessageTable& table_;

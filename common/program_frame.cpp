@@ -26,6 +26,9 @@ void ProgramFrame::start_up(const LaunchBlock& block) {
   base_name_ = block_.base_name();
   data_file_name_ = base_name_ + std::string(traits_.data_letters);
   messages_.set_data_file_name(data_file_name_);
+  // Screen captures go beside the job's files: BRIDGE.MSH, BRIDGE-screen-1.png.
+  std::string stem = base_name_.empty() ? "" : base_name_.substr(0, base_name_.size() - 1);
+  pc_.display.set_capture_stem(stem.empty() ? "screen" : stem + "-screen");
 }
 
 bool ProgramFrame::finish_dialog() {
@@ -41,6 +44,7 @@ int Program::run(const LaunchBlock& block) {
   ProgramFrame& frame = this->frame();
   try {
     frame.start_up(block);
+    choose_graphics();
     set_up_record_kinds();
     fast_print(frame.pc(), 15, 25, "Wait - Reading " + frame.data_file_name() + " from Disk");
     frame.errors().arm();
@@ -52,6 +56,7 @@ int Program::run(const LaunchBlock& block) {
     } catch (const GoToFinishDialog&) {
       finish = true;
     }
+    frame.messages().tell_fit_notices();
     while (true) {
       try {
         if (finish && frame.finish_dialog()) return 0;
@@ -61,6 +66,7 @@ int Program::run(const LaunchBlock& block) {
         finish = true;
       } catch (const StartNewJob&) {
         start_new_job();
+      } catch (const LeaveReport&) {
       }
     }
   } catch (const EndProgram&) {

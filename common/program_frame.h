@@ -58,6 +58,8 @@ class Program {
   // Start-up and the main menu until the program ends; the exit status.
   int run(const LaunchBlock& block);
   virtual ProgramFrame& frame() = 0;
+  // Start-up step 6, once the option digit is known: the display, where a program draws.
+  virtual void choose_graphics() {}
   // Start-up step 11: header lines and the editor's tables.
   virtual void set_up_record_kinds() {}
   // Start-up step 13, after the handler is armed.

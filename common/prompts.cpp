@@ -26,4 +26,9 @@ void line_prompt(Pc& pc, std::string_view prompt) {
   platform::line_input(pc);
 }
 
+bool line_prompt_or_escape(Pc& pc, std::string_view prompt) {
+  pc.screen.print(prompt);
+  return platform::line_input_or_escape(pc).has_value();
+}
+
 }  // namespace common

@@ -27,5 +27,7 @@ bool ask_yes(Pc& pc);
 
 // The prompt at the cursor; what the user types is echoed and ignored until ENTER.
 void line_prompt(Pc& pc, std::string_view prompt);
+// The same, but Esc ends it too: false then.
+bool line_prompt_or_escape(Pc& pc, std::string_view prompt);
 
 }  // namespace common

@@ -9,7 +9,8 @@
 namespace launcher {
 
 // The launch block in a file of its own (mode 0600) in a folder made for it alone (mode
-// 0700) under $TMPDIR or /tmp. The folder goes, with all in it, when the object goes.
+// 0700) under $TMPDIR or /tmp, locked while the object lives. The folder goes, with all in
+// it, when the object goes; those that a killed launcher left are removed first.
 class BlockFile {
  public:
   // None, with the reason in problem, when the folder or the file cannot be made.
@@ -25,6 +26,7 @@ class BlockFile {
   explicit BlockFile(std::filesystem::path folder);
   std::filesystem::path folder_;
   std::filesystem::path path_;
+  int lock_ = -1;
 };
 
 }  // namespace launcher

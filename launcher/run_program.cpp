@@ -9,6 +9,7 @@
 
 #include "launcher/block_file.h"
 #include "launcher/child_signals.h"
+#include "platform/terminal/saved_terminal.h"
 
 extern char** environ;
 
@@ -48,6 +49,7 @@ RunResult run_with_block(const std::filesystem::path& program, const LaunchReque
   std::unique_ptr<BlockFile> block_file = BlockFile::write(request.block, problem);
   if (!block_file) return RunResult{false, 0, problem};
 
+  platform::terminal::SavedTerminal terminal;
   pid_t child = 0;
   int error = spawn(program, request.folder, block_file->path(), signals, child);
   if (error != 0) return RunResult{false, 0, program.string() + ": " + std::strerror(error)};
@@ -56,10 +58,22 @@ RunResult run_with_block(const std::filesystem::path& program, const LaunchReque
   while (::waitpid(child, &wait_status, 0) < 0) {
     if (errno != EINTR) return RunResult{true, 1, ""};
   }
-  return RunResult{true, exit_status(wait_status), ""};
+  RunResult result{true, exit_status(wait_status), ""};
+  if (result.status != 0) terminal.put_back_modes();
+  if (WIFSIGNALED(wait_status)) {
+    terminal.reset_screen();
+    result.end_signal = WTERMSIG(wait_status);
+  }
+  return result;
 }
 
 }  // namespace
+
+std::string killed_notice(std::string_view name, int signal_number) {
+  const char* description = ::strsignal(signal_number);
+  return std::string(name) + " was ended by signal " + std::to_string(signal_number) +
+         (description != nullptr ? std::string(" (") + description + ")" : std::string());
+}
 
 RunResult run_program(const std::filesystem::path& program, const LaunchRequest& request) {
   ChildSignals signals;

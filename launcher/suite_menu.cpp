@@ -93,6 +93,8 @@ int SuiteMenu::start(SuiteProgram program) {
   RunResult result = programs_.start(program, *launch.request);
   if (!result.started) {
     notice_ = name + " could not be started: " + result.problem;
+  } else if (result.end_signal != 0) {
+    notice_ = killed_notice(name, result.end_signal) + ".";
   } else if (result.status != 0) {
     notice_ = name + " ended with status " + std::to_string(result.status) + ".";
   }

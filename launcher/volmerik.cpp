@@ -49,6 +49,8 @@ int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
     errors << "volmerik: " << name << " could not be started: " << result.problem << "\n";
     return kNotStartedStatus;
   }
+  if (result.end_signal != 0)
+    errors << "volmerik: " << killed_notice(name, result.end_signal) << "\n";
   return result.status;
 }
 

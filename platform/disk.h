@@ -35,6 +35,8 @@ class Disk {
   virtual ~Disk() = default;
   virtual Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) = 0;
   virtual Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) = 0;
+  // What a device said about the failure just reported, in one line, or nothing.
+  virtual std::string take_failure_detail() { return {}; }
 };
 
 }  // namespace platform

@@ -4,6 +4,17 @@
 
 namespace platform {
 
+std::string_view failure_words(Failure code) {
+  switch (code) {
+    case failure::kDeviceUnavailable:
+      return "The device is not there";
+    case failure::kPathFileAccess:
+      return "Not a regular file: a folder, device or pipe";
+    default:
+      return "";
+  }
+}
+
 Failure failure_from_errno(int error_number) {
   switch (error_number) {
     case 0:
@@ -20,6 +31,8 @@ Failure failure_from_errno(int error_number) {
       return failure::kPermissionDenied;
     case EIO:
       return failure::kDeviceIo;
+    case EISDIR:
+      return failure::kPathFileAccess;
     case ENOTDIR:
     case ELOOP:
       return failure::kPathNotFound;

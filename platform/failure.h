@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace platform {
 
 // The system's failure codes. 0 means the operation succeeded.
@@ -28,6 +30,10 @@ inline constexpr Failure kDiskMedia = 72;
 inline constexpr Failure kPathFileAccess = 75;
 inline constexpr Failure kPathNotFound = 76;
 }  // namespace failure
+
+// A failure in plain words, short enough to stand beside its code on the status line; empty
+// for the codes whose prompt says enough.
+std::string_view failure_words(Failure code);
 
 // The operating system's error number as a failure code.
 Failure failure_from_errno(int error_number);

@@ -6,9 +6,8 @@
 
 namespace platform {
 
-// The files of the machine. Relative names are taken from the root folder. A file opened
-// for writing is written to a temporary file beside it and renamed over it when closed, so a
-// failed or interrupted save leaves the previous file whole.
+// The files of the machine. Relative names are taken from the root folder. Only regular
+// files are read or written; a failed or interrupted save leaves the previous file whole.
 class FileDisk : public Disk {
  public:
   explicit FileDisk(std::filesystem::path root = ".") : root_(std::move(root)) {}

@@ -35,6 +35,7 @@ inline constexpr std::uint8_t kPageDown = 81;
 inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 inline constexpr std::uint8_t kCtrlEnd = 117;
+inline constexpr std::uint8_t kF12 = 134;
 inline constexpr std::uint8_t kCtrlHome = 119;
 constexpr std::uint8_t function(int n) {
   return static_cast<std::uint8_t>(kF1 + n - 1);
@@ -61,6 +62,8 @@ inline constexpr Key kInsert = Key::extended(scan::kInsert);
 inline constexpr Key kDelete = Key::extended(scan::kDelete);
 inline constexpr Key kCtrlHome = Key::extended(scan::kCtrlHome);
 inline constexpr Key kCtrlEnd = Key::extended(scan::kCtrlEnd);
+// The platform's screen-capture key: the terminal takes it, programs never see it.
+inline constexpr Key kF12 = Key::extended(scan::kF12);
 constexpr Key function(int n) {
   return Key::extended(scan::function(n));
 }

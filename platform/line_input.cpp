@@ -2,7 +2,9 @@
 
 namespace platform {
 
-std::string line_input(Pc& pc) {
+namespace {
+
+std::optional<std::string> read_line(Pc& pc, bool escape_ends) {
   TextScreen& screen = pc.screen;
   bool was_visible = screen.cursor_visible();
   screen.set_cursor_visible(true);
@@ -10,6 +12,10 @@ std::string line_input(Pc& pc) {
   while (true) {
     Key key = pc.keyboard.wait_key();
     if (key == keys::kEnter) break;
+    if (escape_ends && key == keys::kEscape) {
+      screen.set_cursor_visible(was_visible);
+      return std::nullopt;
+    }
     if (key == keys::kBackspace) {
       if (typed.empty()) continue;
       typed.pop_back();
@@ -30,6 +36,16 @@ std::string line_input(Pc& pc) {
   }
   screen.set_cursor_visible(was_visible);
   return typed;
+}
+
+}  // namespace
+
+std::string line_input(Pc& pc) {
+  return *read_line(pc, false);
+}
+
+std::optional<std::string> line_input_or_escape(Pc& pc) {
+  return read_line(pc, true);
 }
 
 }  // namespace platform

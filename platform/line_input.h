@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/pc.h"
@@ -10,5 +11,8 @@ namespace platform {
 // character; the line stops short of the screen's edge. After ENTER the cursor stays on the
 // row, behind what was typed.
 std::string line_input(Pc& pc);
+
+// The same, but Esc ends it too: then none.
+std::optional<std::string> line_input_or_escape(Pc& pc);
 
 }  // namespace platform

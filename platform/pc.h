@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/disk.h"
+#include "platform/display/display.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -13,6 +14,7 @@ struct Pc {
   Keyboard& keyboard;
   Clock& clock;
   Disk& disk;
+  display::Display& display;
 };
 
 }  // namespace platform

@@ -1,17 +1,13 @@
 #include "platform/printer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
-extern char** environ;
+#include "platform/command_run.h"
 
 namespace platform {
 namespace {
@@ -33,72 +29,48 @@ bool on_path(const char* command) {
   return false;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+// The screen shows the PC's own characters: what is not plain ASCII in the command's words
+// (a translation, say) is shown as a question mark.
+std::string plain(std::string text) {
+  for (char& c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte >= 127) c = '?';
   }
-  return true;
+  return text;
+}
+
+std::string detail_of(const CommandEnd& end, double time_limit) {
+  std::string command = kPrintCommand;
+  switch (end.how) {
+    case CommandEnd::How::not_started:
+      return command + " could not be started: " + std::strerror(end.number);
+    case CommandEnd::How::out_of_time:
+      return command + " did not finish in time (" +
+             std::to_string(static_cast<int>(std::ceil(time_limit))) + " s)";
+    case CommandEnd::How::killed_by_signal:
+      return command + " was ended by signal " + std::to_string(end.number);
+    case CommandEnd::How::exited:
+      break;
+  }
+  if (!end.said.empty()) return plain(end.said);
+  return command + " ended with status " + std::to_string(end.number);
 }
 
 }  // namespace
 
 Failure PrintQueue::ready() {
-  return on_path(kPrintCommand) ? failure::kNone : failure::kDeviceUnavailable;
+  if (on_path(kPrintCommand)) return failure::kNone;
+  detail_ = std::string("There is no print command (") + kPrintCommand + ") on this system";
+  return failure::kDeviceUnavailable;
 }
 
 Failure PrintQueue::print(std::string_view job) {
-  if (ready() != failure::kNone) return failure::kDeviceUnavailable;
-  int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return failure::kDeviceTimeout;
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  char command[] = "lp";
-  char quiet[] = "-s";
-  char* arguments[] = {command, quiet, nullptr};
-  // The front end may hold signals back for itself; the command starts with none held.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGTERM);
-  sigaddset(&defaults, SIGHUP);
-  sigaddset(&defaults, SIGINT);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t child = 0;
-  int spawned = ::posix_spawnp(&child, kPrintCommand, &actions, &attributes, arguments, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipe_fds[0]);
-  if (spawned != 0) {
-    ::close(pipe_fds[1]);
-    return failure::kDeviceUnavailable;
-  }
-
-  // A print command that stops reading early must not take the program down with it.
-  struct sigaction ignore {
-  }, previous{};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGPIPE, &ignore, &previous);
-  bool sent = write_all(pipe_fds[1], job);
-  ::close(pipe_fds[1]);
-  ::sigaction(SIGPIPE, &previous, nullptr);
-
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  bool printed = sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return printed ? failure::kNone : failure::kDeviceTimeout;
+  if (Failure failed = ready()) return failed;
+  CommandEnd end = run_command({kPrintCommand, "-s"}, job, time_limit_);
+  if (end.how == CommandEnd::How::exited && end.number == 0) return failure::kNone;
+  detail_ = detail_of(end, time_limit_);
+  return end.how == CommandEnd::How::not_started ? failure::kDeviceUnavailable
+                                                 : failure::kDeviceTimeout;
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records) {
   for (int i = 1; i <= count; ++i) {
     records.lines[static_cast<std::size_t>(i)] =
         common::record_from_items(items.record_items(property_file_layout(), step::kReadRecord),
-                                  property_kind().fields, i, frame.messages());
+                                  property_kind().fields, "Property", i, frame.messages());
     records.count = i;
   }
 }

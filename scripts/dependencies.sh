@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+  libpng-dev libsixel-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   clang libclang-rt-14-dev
 )
 

@@ -13,36 +13,14 @@ const common::RecordLine& line_of(const std::vector<common::RecordLine>& lines, 
   return lines[static_cast<std::size_t>(n)];
 }
 
-double node_number(const MeshRecords& mesh, int n) {
-  return field_value(line_of(mesh.node_lines, n), node_field::kNumber);
-}
-
 double member_end(const MeshRecords& mesh, int m, const common::FieldTriple& field) {
   return common::round_half_even(field_value(line_of(mesh.member_lines, m), field));
 }
 
-// The first node record that carries the number, 0 when none does.
-int find_node(const MeshRecords& mesh, double number) {
-  for (int n = 1; n <= mesh.node_count; ++n) {
-    if (node_number(mesh, n) == number) return n;
-  }
-  return 0;
-}
-
-struct Point {
-  double x, y, z;
-};
-
-Point position(const MeshRecords& mesh, int n) {
-  const common::RecordLine& line = line_of(mesh.node_lines, n);
-  return Point{field_value(line, node_field::kX), field_value(line, node_field::kY),
-               field_value(line, node_field::kZ)};
-}
-
 void check_geometry(common::CheckingPass& pass, const MeshRecords& mesh, int m, int begin,
                     int end) {
-  Point b = position(mesh, begin);
-  Point e = position(mesh, end);
+  NodePosition b = node_position(mesh, begin);
+  NodePosition e = node_position(mesh, end);
   if (b.x == e.x && b.y == e.y && b.z == e.z) pass.finding(message::kZeroLength, m);
   if (b.x == e.x && b.z == e.z && b.y > e.y) pass.finding(message::kPointsDown, m);
 }

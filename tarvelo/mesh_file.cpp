@@ -28,13 +28,14 @@ class MeshReader {
   // Records 1 to count of one kind, each from its own line, the count following them. The
   // lines after them are blank, so that no record of an earlier reading stays behind them.
   void records(std::vector<common::RecordLine>& lines, int& count, int given, int limit,
-               const common::RecordKind& kind, const common::FileLayout& layout, int step) {
+               const common::RecordKind& kind, std::string_view kind_name,
+               const common::FileLayout& layout, int step) {
     common::clear_line_array(lines);
     count = 0;
     for (int n = 1; n <= std::min(given, limit); ++n) {
       std::string line = common::read_data_line(frame_.errors(), file_, step);
       lines[static_cast<std::size_t>(n)] = common::record_from_items(
-          common::record_items(line, layout), kind.fields, n, frame_.messages());
+          common::record_items(line, layout), kind.fields, kind_name, n, frame_.messages());
       count = n;
     }
   }
@@ -59,7 +60,7 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh) {
 
   int nodes = reader.count(step::kReadNodeCount);
   reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
-  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(),
+  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(), "Node",
                  node_file_layout(), step::kReadNode);
   if (nodes <= 0) return;
   reader.pass_over(nodes, kNodeLimit, step::kReadNode);
@@ -67,7 +68,7 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh) {
   int members = reader.count(step::kReadMemberCount);
   reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
   reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
-                 member_file_layout(), step::kReadMember);
+                 "Member", member_file_layout(), step::kReadMember);
 }
 
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,

@@ -1,5 +1,7 @@
 #include "tarvelo/mesh_records.h"
 
+#include "common/joined_fields.h"
+
 namespace tarvelo {
 namespace {
 
@@ -8,16 +10,6 @@ using common::FieldTriple;
 
 FieldTriple flag(int column) {
   return FieldTriple{FieldKind::flag, 1, column};
-}
-
-common::FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
-  common::FileLayout layout;
-  int column = 1;
-  for (const FieldTriple& field : fields) {
-    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
-    column += field.width + 1;
-  }
-  return layout;
 }
 
 }  // namespace
@@ -44,26 +36,38 @@ const common::RecordKind& member_kind() {
 }
 
 const common::FileLayout& node_file_layout() {
-  static const common::FileLayout layout = joined_by_blanks(node_kind().fields);
+  static const common::FileLayout layout = common::joined_by_blanks(node_kind().fields);
   return layout;
 }
 
 const common::FileLayout& member_file_layout() {
-  static const common::FileLayout layout = joined_by_blanks(member_kind().fields);
+  static const common::FileLayout layout = common::joined_by_blanks(member_kind().fields);
   return layout;
 }
 
 std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind) {
-  std::string text;
-  for (const FieldTriple& field : kind.fields) {
-    if (!text.empty()) text.push_back(' ');
-    text += common::field_get(line, field.column, field.width);
-  }
-  return text;
+  return common::joined_fields(line, kind.fields);
 }
 
 double field_value(const common::RecordLine& line, const common::FieldTriple& field) {
   return common::field_number(line, field.column, field.width);
+}
+
+double node_number(const MeshRecords& mesh, int n) {
+  return field_value(mesh.node_lines[static_cast<std::size_t>(n)], node_field::kNumber);
+}
+
+int find_node(const MeshRecords& mesh, double number) {
+  for (int n = 1; n <= mesh.node_count; ++n) {
+    if (node_number(mesh, n) == number) return n;
+  }
+  return 0;
+}
+
+NodePosition node_position(const MeshRecords& mesh, int n) {
+  const common::RecordLine& line = mesh.node_lines[static_cast<std::size_t>(n)];
+  return NodePosition{field_value(line, node_field::kX), field_value(line, node_field::kY),
+                      field_value(line, node_field::kZ)};
 }
 
 }  // namespace tarvelo

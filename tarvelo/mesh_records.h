@@ -23,6 +23,8 @@ inline constexpr common::FieldTriple kZ{common::FieldKind::real, 8, 30};
 namespace member_field {
 inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 7};
 inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 11};
+inline constexpr common::FieldTriple kBeginFixity{common::FieldKind::whole, 1, 18};
+inline constexpr common::FieldTriple kEndFixity{common::FieldKind::whole, 1, 23};
 inline constexpr common::FieldTriple kType{common::FieldKind::text, 9, 37};
 }  // namespace member_field
 
@@ -49,5 +51,16 @@ struct MeshRecords {
   std::vector<common::RecordLine> member_lines = common::make_line_array(kMemberLimit);
   int member_count = 0;
 };
+
+// Node record n's number field read as a number.
+double node_number(const MeshRecords& mesh, int n);
+// The first node record, in list order, that carries the number; 0 when none does.
+int find_node(const MeshRecords& mesh, double number);
+
+struct NodePosition {
+  double x, y, z;
+};
+// Node record n's x, y and z fields read as numbers.
+NodePosition node_position(const MeshRecords& mesh, int n);
 
 }  // namespace tarvelo

@@ -9,6 +9,7 @@
 #include "tarvelo/mesh_reports.h"
 #include "tarvelo/steps.h"
 #include "tarvelo/tarvelo_messages.h"
+#include "tarvelo/viewmesh.h"
 
 namespace tarvelo {
 namespace {
@@ -28,6 +29,10 @@ const common::ProgramTraits& traits() {
 
 Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, traits()) {
   fill_identity(write_order_, kNodeLimit);
+}
+
+void Tarvelo::choose_graphics() {
+  viewer_mode_ = choose_viewer_mode(frame_.option_digit(), frame_.pc().display.probe());
 }
 
 void Tarvelo::set_up_record_kinds() {
@@ -59,6 +64,7 @@ void Tarvelo::reread_mesh() {
   common::fast_print(pc, 15, 25, "Wait - Reading " + frame_.data_file_name() + " from Disk");
   frame_.errors().arm();
   read_mesh_file(frame_, mesh_);
+  frame_.messages().tell_fit_notices();
 }
 
 void Tarvelo::draw_main_menu() {
@@ -127,7 +133,8 @@ void Tarvelo::minimize_bandwidth() {
   run_bandwidth_dialog(*this);
 }
 
-// ViewMesh comes here; until then the menu is drawn again, as with no graphics mode.
-void Tarvelo::view_mesh() {}
+void Tarvelo::view_mesh() {
+  tarvelo::view_mesh(frame_, mesh_, viewer_mode_);
+}
 
 }  // namespace tarvelo

@@ -5,6 +5,7 @@
 #include "common/record_kind.h"
 #include "tarvelo/bandwidth.h"
 #include "tarvelo/mesh_records.h"
+#include "tarvelo/viewmesh_mode.h"
 
 namespace tarvelo {
 
@@ -14,12 +15,14 @@ class Tarvelo : public common::Program {
   explicit Tarvelo(platform::Pc& pc);
 
   common::ProgramFrame& frame() override { return frame_; }
+  void choose_graphics() override;
   void set_up_record_kinds() override;
   void read_data_file() override;
   void start_new_job() override;
   void main_menu() override;
 
   const MeshRecords& mesh() const { return mesh_; }
+  const ViewerMode& viewer_mode() const { return viewer_mode_; }
 
   // For each place of the mesh file, the node line written there: the identity, but for the
   // order a resequencing sets for the write that follows it.
@@ -42,6 +45,7 @@ class Tarvelo : public common::Program {
   NodeList write_order_{};
   common::ServiceTables node_tables_;
   common::ServiceTables member_tables_;
+  ViewerMode viewer_mode_;
 };
 
 }  // namespace tarvelo

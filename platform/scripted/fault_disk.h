@@ -24,6 +24,7 @@ class FaultDisk : public Disk {
 
   Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) override;
   Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) override;
+  std::string take_failure_detail() override { return disk_.take_failure_detail(); }
 
   // Counts one operation on the name and says how it is to fail, if it is.
   Failure next_operation(const std::string& name);

@@ -16,7 +16,7 @@ ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer* printer)
       files_(folder_),
       devices_(files_, printer != nullptr ? *printer : printer_, screen_),
       faults_(devices_),
-      pc_{screen_, *this, *this, faults_} {}
+      pc_{screen_, *this, *this, faults_, display_} {}
 
 ScriptedPc& ScriptedPc::type(std::string_view characters) {
   for (char c : characters) script_.emplace_back(Key::character(static_cast<std::uint8_t>(c)));

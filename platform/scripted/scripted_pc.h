@@ -14,6 +14,7 @@
 #include "platform/pc.h"
 #include "platform/printer.h"
 #include "platform/scripted/fault_disk.h"
+#include "platform/scripted/scripted_probe.h"
 
 namespace platform::scripted {
 
@@ -52,6 +53,9 @@ class ScriptedPc : public Keyboard, public Clock {
   const TextScreen& screen() const { return screen_; }
   FaultDisk& disk() { return faults_; }
   PrinterTray& printer() { return printer_; }
+  ScriptedProbe& probe() { return probe_; }
+  display::Display& display() { return display_; }
+  const display::GraphicsScreen& graphics() const { return display_.graphics(); }
   const std::filesystem::path& folder() const { return folder_; }
 
   // The script: keys in the order the program is to get them; an action runs when the
@@ -87,6 +91,8 @@ class ScriptedPc : public Keyboard, public Clock {
   PrinterTray printer_;
   Devices devices_;
   FaultDisk faults_;
+  ScriptedProbe probe_;
+  display::Display display_{probe_};
   Pc pc_;
   std::deque<Step> script_;
   std::vector<Wait> waits_;

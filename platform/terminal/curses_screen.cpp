@@ -158,6 +158,7 @@ void CursesScreen::take_size() {
   ::werase(stdscr);
   shown_version_.reset();
   notice_shown_ = false;
+  ++refits_;
 }
 
 void CursesScreen::draw_cells(const TextScreen& screen) {

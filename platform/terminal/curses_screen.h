@@ -35,6 +35,14 @@ class CursesScreen {
   // again and draw everything anew.
   void refit(bool came_back);
 
+  // After another picture stood in the terminal: draw the text screen anew, on a blank one.
+  void redraw_all() {
+    take_size();
+    cursor_shape_ = -1;
+  }
+  // Counts the times the terminal was blanked and must be drawn anew.
+  std::uint64_t refits() const { return refits_; }
+
   // Hands over whatever ncurses has read; does not wait beyond ncurses' escape delay.
   void read_input(KeyDecoder& decoder);
 
@@ -59,6 +67,7 @@ class CursesScreen {
   bool notice_shown_ = false;
   int beeps_rung_ = 0;
   int cursor_shape_ = -1;
+  std::uint64_t refits_ = 0;
 };
 
 }  // namespace platform::terminal

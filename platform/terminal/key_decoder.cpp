@@ -34,6 +34,7 @@ const std::vector<CodeKey>& code_keys() {
         {KEY_BTAB, keys::kShiftTab},
         {KEY_BACKSPACE, keys::kBackspace},
         {KEY_ENTER, keys::kEnter},
+        {KEY_F(12), keys::kF12},
         // The keypad's corners, and the names vt220 descriptions give Home and End.
         {KEY_A1, keys::kHome},
         {KEY_A3, keys::kPageUp},
@@ -95,6 +96,7 @@ const std::vector<KeySequence>& key_sequences() {
       {"\033[19~", keys::function(8)},
       {"\033[20~", keys::function(9)},
       {"\033[21~", keys::function(10)},
+      {"\033[24~", keys::kF12},
       // Cursor keys in normal and in application mode.
       {"\033[A", keys::kUp},
       {"\033[B", keys::kDown},

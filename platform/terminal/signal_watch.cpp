@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/stop_request.h"
+
 namespace platform::terminal {
 
 SignalWatch::SignalWatch() {
@@ -40,7 +42,7 @@ std::optional<int> SignalWatch::take() {
 }
 
 bool SignalWatch::asks_to_stop(int signal_number) {
-  return signal_number == SIGTERM || signal_number == SIGHUP || signal_number == SIGINT;
+  return platform::asks_to_stop(signal_number);
 }
 
 }  // namespace platform::terminal

@@ -7,15 +7,21 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "platform/devices.h"
 #include "platform/file_disk.h"
 #include "platform/printer.h"
+#include "platform/terminal/curses_graphics.h"
 #include "platform/terminal/curses_screen.h"
+#include "platform/terminal/device_attributes.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/presenting_disk.h"
+#include "platform/terminal/screen_capture.h"
 #include "platform/terminal/signal_watch.h"
+#include "platform/terminal/terminal_display_probe.h"
 
 namespace platform::terminal {
 namespace {
@@ -31,24 +37,40 @@ int milliseconds_until(double moment, double now) {
 
 }  // namespace
 
+constexpr double kNoticeSeconds = 3.0;
+constexpr int kAttributesWaitMs = 200;
+
 // The keyboard and the clock share one wait, so that keys typed during a hold are kept and
 // a resize or a request to stop is answered whatever the program waits for.
 struct Terminal::State : Keyboard, Clock {
   SignalWatch signals;  // first, so that no signal slips through while ncurses starts
+  // Asked before ncurses starts, so that the answer does not reach it as keys.
+  bool sixel = terminal_shows_sixel(kAttributesWaitMs);
   CursesScreen curses;
+  CursesGraphics graphics{sixel};
+  bool graphics_shown = false;
   TextScreen screen;
   FileDisk files{"."};
   PrintQueue printer;
   Devices devices{files, printer, screen};
-  Pc pc{screen, *this, *this, devices};
+  PresentingDisk disk{devices, [this] { present(); }};
+  TerminalDisplayProbe probe;
+  display::Display display{probe};
+  Pc pc{screen, *this, *this, disk, display};
   KeyDecoder decoder;
   std::optional<double> escape_deadline;
+  std::string notice;
+  std::optional<double> notice_deadline;
   int escape_waits_seen = 0;
 
   Key wait_key() override {
     for (;;) {
       take_input();
-      if (auto key = decoder.take()) return *key;
+      if (auto key = decoder.take()) {
+        if (*key != keys::kF12) return *key;
+        capture();
+        continue;
+      }
       wait_until(std::nullopt);
     }
   }
@@ -91,8 +113,9 @@ struct Terminal::State : Keyboard, Clock {
   // Presents the screen, then blocks until input comes, a signal, the moment, or the end of
   // the wait after an Esc.
   void wait_until(std::optional<double> moment) {
-    curses.present(screen);
+    present();
     std::optional<double> until = moment;
+    if (notice_deadline) until = std::min(until.value_or(*notice_deadline), *notice_deadline);
     if (escape_deadline) until = std::min(until.value_or(*escape_deadline), *escape_deadline);
     int timeout = until ? milliseconds_until(*until, now()) : -1;
     pollfd watched[2] = {{curses.input_descriptor(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
@@ -109,6 +132,42 @@ struct Terminal::State : Keyboard, Clock {
       decoder.time_out();
       if (!curses.fits()) decoder.discard();
     }
+  }
+
+  // F12 belongs to the front end: what the screen shows goes into a file beside the job's.
+  void capture() {
+    std::optional<std::string> name = capture_screen(display, screen);
+    std::error_code error;
+    notice = name ? "Screen saved in " + std::filesystem::absolute(*name, error).string()
+                  : "The screen could not be saved";
+    notice_deadline = now() + kNoticeSeconds;
+  }
+
+  // The graphics screen while a program draws, else the text screen; a notice over both.
+  void present() {
+    if (notice_deadline && now() >= *notice_deadline) {
+      notice_deadline.reset();
+      graphics.forget();
+      curses.redraw_all();
+    }
+    present_screen();
+    if (notice_deadline) show_bottom_notice(notice);
+  }
+
+  // A terminal too small for the text screen says so in graphics too: keys typed then are
+  // dropped, as they are typed blind.
+  void present_screen() {
+    if (display.in_graphics() && curses.fits()) {
+      graphics.present(display.graphics(), curses.refits());
+      graphics_shown = true;
+      return;
+    }
+    if (graphics_shown) {
+      graphics_shown = false;
+      graphics.forget();
+      curses.redraw_all();
+    }
+    curses.present(screen);
   }
 
   void answer_signals() {

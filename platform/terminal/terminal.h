@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "platform/pc.h"
+#include "platform/stop_request.h"
 
 namespace platform::terminal {
 
-// A signal that asked the program to stop (SIGTERM, SIGHUP, SIGINT) while it waited. It
-// unwinds the program, so that files half written are dropped and the terminal restored.
-struct Interrupted {
-  int signal_number;
-};
+using Interrupted = platform::Interrupted;
 
 // The PC on the terminal the process runs in, through ncursesw: the text screen presented in
 // Unicode (or plain ASCII where the locale is not UTF-8), keys decoded into PC keys, the

@@ -194,8 +194,9 @@ TEST_F(QuendolTest, ANumberTooWideForItsFieldIsStoredNearestWithANotice) {
   run_quendol();
   EXPECT_EQ(common::field_get(program.records().lines[1], 11, 7), " 123457");
   ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 46),
-            "Record  1 - Value 123456.78 stored as 123457  ");
+  EXPECT_EQ(row_of(machine.holds()[0], 25),
+            test_support::line80(
+                "1 value changed to fit. Property record 1: 123456.78 stored as 123457"));
   EXPECT_EQ(trimmed(25), "");
 }
 

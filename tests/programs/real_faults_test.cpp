@@ -167,6 +167,45 @@ TEST(RealPrinter, AFailingPrintCommandGetsThePrinterPromptAndTheJobIsSentAgain) 
   EXPECT_NE(job.find(kSteel.substr(0, 9) + " " + kSteel.substr(10) + "\r\n"), std::string::npos);
 }
 
+// What the command said stands above the prompt; Esc gives the report up, and the records
+// are all there to be saved.
+TEST(RealPrinter, APrintCommandThatFailsOrNeverEndsIsShownAndEscLeavesTheReport) {
+  struct Case {
+    std::string script;
+    std::string said;
+  };
+  for (const Case& c : {Case{"cat > /dev/null; echo 'lp: The printer does not exist.' >&2; exit 1",
+                             "lp: The printer does not exist."},
+                        Case{"exec sleep 30", "lp did not finish in time (1 s)"}}) {
+    SCOPED_TRACE(c.script);
+    test_support::TempFolder folder;
+    FakePrintCommand lp(folder.path());
+    lp.script(c.script);
+    platform::PrintQueue queue(0.2);
+    platform::scripted::ScriptedPc machine(folder.path(), &queue);
+    machine.write_file("BRIDGE.PRP", dos_lines({" 1", kSteel}));
+    Quendol program(machine.pc());
+    machine.type("4p");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      machine.then([&] {
+        EXPECT_EQ(machine.screen().row_text(24),
+                  test_support::line80(c.said + "  Esc: back to the main menu"));
+        EXPECT_EQ(machine.screen().row_text(25).substr(0, 65),
+                  " Check printer for POWER & PAPER!  Press ENTER key to continue...");
+      });
+      machine.press(attempt == 0 ? kEnter : platform::keys::kEscape);
+    }
+    machine.then([&] {
+      EXPECT_EQ(machine.screen().row_text(24), std::string(80, ' '));
+      EXPECT_EQ(machine.screen().text_at(25, 1, 75), std::string(75, ' '));
+    });
+    machine.type("90Y");
+    program.run(test_support::launch_block());
+    EXPECT_TRUE(machine.script_done());
+    EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 1", kSteel}));
+  }
+}
+
 TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
   test_support::TempFolder folder;
   SearchPath no_print_command(folder.path(), true);
@@ -178,6 +217,8 @@ TEST(RealPrinter, NoPrintCommandAtAllIsReportedAsADeviceThatIsNotThere) {
   machine.then([&] {
     EXPECT_EQ(machine.screen().row_text(24).substr(0, 47),
               " ERROR:# 68 recovery at line 3010 NOT provided!");
+    EXPECT_EQ(machine.screen().row_text(25),
+              "There is no print command (lp) on this system    Press ENTER key to continue... ");
   });
   machine.press(kEnter).type("Y");
   program.run(test_support::launch_block());

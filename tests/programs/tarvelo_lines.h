@@ -12,15 +12,8 @@
 // that the expectations do not lean on the program's own writer.
 namespace tarvelo_test {
 
-inline std::string right(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-inline std::string left(const std::string& text, std::size_t width) {
-  std::string padded = text;
-  padded.resize(width, ' ');
-  return padded;
-}
+using test_support::left;
+using test_support::right;
 
 // A node line of the mesh file: number, x, y, z and the six restraint codes as "111111".
 inline std::string node_file_line(const std::string& number, const std::string& x,

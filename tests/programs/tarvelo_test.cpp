@@ -248,11 +248,11 @@ TEST_F(TarveloTest, FilingShowsTheWritingNoticeAndComesBackToTheMenu) {
 TEST_F(TarveloTest, OtherKeysAtTheMenuDrawItAgainAndDoNothingElse) {
   const std::string bytes = mesh_file({kNode1, kNode2}, {kColumn});
   machine.write_file("BRIDGE.MSH", bytes);
-  machine.press(platform::keys::function(1)).press(kEnter).type("x2vV");
+  machine.press(platform::keys::function(1)).press(kEnter).type("x2");
   then_finish();
   run_tarvelo();
-  ASSERT_EQ(machine.waits().size(), 8u);
-  for (int w = 0; w < 7; ++w)
+  ASSERT_EQ(machine.waits().size(), 6u);
+  for (int w = 0; w < 5; ++w)
     EXPECT_EQ(row_of(machine.waits()[w].screen, 2), test_support::line80(kMenuTitle)) << w;
   EXPECT_TRUE(machine.holds().empty());
   EXPECT_EQ(program.mesh().node_count, 2);
@@ -336,6 +336,33 @@ TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
   });
   then_finish();
   run_tarvelo();
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// However many values do not fit, start-up is held for one notice, which names the kind of
+// record; and a control character in a type name is a blank in its own column.
+TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeepTheirColumns) {
+  std::vector<std::string> lines = {"12"};
+  for (int n = 1; n <= 12; ++n) lines.push_back(std::to_string(n) + " 123456789 0 0 0 0 0 0 0 0");
+  lines.insert(lines.end(), {"3",
+                             "1 2 0 0 0 \x1b"
+                             "COLUMN",
+                             "1 2 0 0 0 CO\x1bL\x01U\x7fMN", "1 2 0 0 0 \"\tBEAM\""});
+  machine.write_file("BRIDGE.MSH", dos_lines(lines));
+  then_finish();
+  run_tarvelo();
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(row_of(machine.holds()[0], 25),
+            test_support::line80(
+                "12 values changed to fit. Node record 1: 123456789 stored as 1.23E+08"));
+  EXPECT_EQ(member(1).substr(36, 9), " COLUMN  ");
+  EXPECT_EQ(member(2).substr(36, 9), "CO L U MN");
+  EXPECT_EQ(member(3).substr(36, 9), " BEAM    ");
 }
 
 }  // namespace

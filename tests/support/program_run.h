@@ -25,6 +25,16 @@ struct ProgramRun {
 // Lines joined with CR LF after each: the bytes of a data file.
 std::string dos_lines(const std::vector<std::string>& lines);
 
+// A field's text in its width: numbers blank-filled on the left, texts on the right.
+inline std::string right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+inline std::string left(const std::string& text, std::size_t width) {
+  std::string padded = text;
+  padded.resize(width, ' ');
+  return padded;
+}
+
 // A text padded with blanks to 80 characters.
 std::string line80(const std::string& text);
 

@@ -229,6 +229,12 @@ void PtyTerminal::take_output_now() {
   vterm_screen_flush_damage(vterm_screen_);
 }
 
+termios PtyTerminal::modes() const {
+  termios modes{};
+  ::tcgetattr(master_, &modes);
+  return modes;
+}
+
 std::string PtyTerminal::row(int row) const {
   return utf8(row_characters(row));
 }
@@ -278,6 +284,12 @@ void PtyTerminal::resize(Size size) {
 
 void PtyTerminal::signal(int signal_number) {
   if (!exit_) ::kill(child_, signal_number);
+}
+
+void PtyTerminal::hang_up() {
+  ::close(master_);
+  master_ = -1;
+  output_ended_ = true;
 }
 
 std::optional<Exit> PtyTerminal::wait_exit(std::chrono::milliseconds deadline) {

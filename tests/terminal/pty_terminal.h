@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <filesystem>
@@ -80,6 +81,8 @@ class PtyTerminal {
   bool alternate_screen() const { return alternate_screen_; }
   int bells() const { return bells_; }
   std::size_t bytes_received() const { return bytes_received_; }
+  // The terminal's modes as the programs on it have set them.
+  termios modes() const;
 
   // Blanks the emulator's screen, as a terminal that lost what it showed: whatever comes
   // back was drawn anew by the child.
@@ -88,6 +91,8 @@ class PtyTerminal {
   // The new size reaches the child as the kernel tells it: TIOCSWINSZ and SIGWINCH.
   void resize(Size size);
   void signal(int signal_number);
+  // Closes the terminal, as a window closed by the user: a hangup for everything on it.
+  void hang_up();
   // Reads the child's last output and waits for it to end; nothing when the deadline passed.
   std::optional<Exit> wait_exit(std::chrono::milliseconds deadline = kDeadline);
 

@@ -1,5 +1,5 @@
-// Whole flows through the real binaries in a terminal emulator: the suite menu, QUENDOL and
-// TARVELO as a user drives them, and the files they leave.
+// Whole flows through the real binaries in a terminal emulator: the suite menu, QUENDOL,
+// BRISKAN and TARVELO as a user drives them, and the files they leave.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,14 +37,17 @@ std::string bytes_of(const fs::path& file) {
 class SuiteFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
+    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH", "PORTAL.LDS"}) {
       fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
     }
   }
 
   std::unique_ptr<PtyTerminal> start(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), suite_binary("volmerik").string());
-    return std::make_unique<PtyTerminal>(Launch{arguments, {}, folder.path(), {}});
+    // Launch blocks in a folder of the test's own, apart from those of other launchers.
+    fs::create_directories(folder.path() / "tmp");
+    return std::make_unique<PtyTerminal>(
+        Launch{arguments, {}, folder.path(), {"TMPDIR=" + (folder.path() / "tmp").string()}});
   }
 
   std::string job() const { return (folder.path() / "PORTAL.JOB").string(); }
@@ -133,6 +136,51 @@ TEST_F(SuiteFlow, TarveloEditsANodeChecksFilesAndFinishes) {
   EXPECT_EQ(exit->code, 0);
   EXPECT_NE(file("PORTAL.MSH").find("\r\n  2        0      5.5        0 1 1 1 1 1 1\r\n"),
             std::string::npos);
+}
+
+TEST_F(SuiteFlow, BriskanEditsTheWindCaseTogglesItsWeightReportsFilesAndReturns) {
+  auto suite = start({job()});
+  expect_row(*suite, 12, "2) BRISKAN");
+  EXPECT_FALSE(suite->contains(12, "not available"));
+  suite->send("2");
+  expect_row(*suite, 2, "BRISKAN  Main Menu - Load Case # 1  Members' weight INCLUDED");
+  suite->send("m");
+  expect_row(*suite, 15, "Modify Load Case #( 1 - 2 )");
+  suite->send("2");
+  expect_row(*suite, 2, "Load Case # 2  Members' weight IGNORED");
+  suite->send("1");
+  expect_row(*suite, 1, "Load Case #2");
+  expect_row(*suite, 12, "    4             8           0");
+  // Node 5 gets a force in y as well: down a line, over the node and x, type it.
+  suite->send(kDown + kTab + kTab + "-1.5" + kF2);
+  expect_row(*suite, 2, "BRISKAN  Main Menu - Load Case # 2");
+  suite->send("w");
+  expect_row(*suite, 2, "Load Case # 2  Members' weight INCLUDED");
+  suite->send("8s");
+  expect_row(*suite, 25, " Press ENTER key to continue...");
+  expect_row(*suite, 1, "    Load Case # 2");
+  suite->send("\r");
+  expect_row(*suite, 1, "    Load Case # 2  Members' weight INCLUDED");
+  expect_row(*suite, 11, "  5   4         -.5         -.5        ZA");
+  suite->send("\r");
+  expect_row(*suite, 2, "BRISKAN  Main Menu - Load Case # 2");
+  suite->send("a");
+  expect_row(*suite, 2, "BRISKAN  Main Menu - Load Case # 3  Members' weight IGNORED");
+  suite->send("9");
+  expect_row(*suite, 2, "BRISKAN  Main Menu - Load Case # 1");
+  suite->send("0");
+  expect_row(*suite, 10, "BRISKAN has finished.");
+  suite->send("y");
+  expect_row(*suite, 12, "2) BRISKAN");
+  suite->send("0");
+  auto exit = suite->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_FALSE(suite->alternate_screen());
+  std::string loads = file("PORTAL.LDS");
+  EXPECT_EQ(loads.substr(0, 5), " 2 \r\n");
+  EXPECT_NE(loads.find("\r\n 2  5  1 \r\n  4           8"), std::string::npos);
+  EXPECT_NE(loads.find("\r\n  5           4        -1.5           0"), std::string::npos);
 }
 
 TEST_F(SuiteFlow, MinimizingTheBandwidthResequencesTheSampleJobsNodes) {
@@ -249,7 +297,7 @@ TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo
       {SUITE_EXAMPLES "/PORTAL.PRP", 2, "a launch block is 320 bytes"},
   };
   for (const Case& c : cases) {
-    for (const char* program : {"quendol", "tarvelo"}) {
+    for (const char* program : {"quendol", "tarvelo", "briskan"}) {
       std::vector<std::string> arguments = {suite_binary(program).string()};
       if (!c.tail.empty()) arguments.push_back(c.tail);
       PtyTerminal terminal(Launch{arguments, {}, {}, {}});

@@ -64,5 +64,20 @@ TEST_F(ItemStreamTest, ARecordThatBeginsALineInFixedColumnsKeepsItsBlankFields) 
   EXPECT_EQ(spread[2].text, "ZZ");
 }
 
+TEST_F(ItemStreamTest, ABlankLineAsLongAsTheWriterMakesItIsARecordOfBlankFields) {
+  const FileLayout layout{{{FieldKind::whole, 3, 1}, {FieldKind::code, 2, 5}}, 0};
+  ItemStream& items = stream_of(" 2\r\n      \r\n\r\n   \r\n  7 ZA\r\n");
+  EXPECT_EQ(items.count(1), 2);
+  std::vector<FileItem> blank = items.record_items(layout, 1);
+  EXPECT_EQ(items.line_number(), 2);
+  EXPECT_TRUE(blank[0].blank);
+  EXPECT_EQ(blank[1].text, "  ");
+  // Shorter blank lines are no records.
+  std::vector<FileItem> next = items.record_items(layout, 1);
+  EXPECT_EQ(items.line_number(), 5);
+  EXPECT_EQ(next[0].text, "  7");
+  EXPECT_EQ(next[1].text, "ZA");
+}
+
 }  // namespace
 }  // namespace common

@@ -1,7 +1,11 @@
 #include "launcher/run_program.h"
 
+#include "launcher/block_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +171,38 @@ TEST(RunProgram, NoTemporaryFolderMeansNoStart) {
   EXPECT_FALSE(result.started);
   EXPECT_EQ(result.problem.substr(0, 23), "cannot make a folder in");
   EXPECT_TRUE(run.report().empty());
+}
+
+// A launcher killed while its program ran leaves the block's folder; the next launcher
+// removes it once it has aged, and keeps the folder of a launcher that is still running.
+TEST(RunProgram, TheFolderOfAKilledLauncherIsRemovedByTheNextOne) {
+  FakeRun run;
+  TemporaryRoot root(run.temporary.path());
+  auto killed_launcher = [&] {
+    pid_t child = ::fork();
+    if (child == 0) {
+      std::string problem;
+      auto kept = BlockFile::write(run.request(0).block, problem);
+      ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  };
+  killed_launcher();
+  ASSERT_FALSE(run.temporary_empty());
+  std::string problem;
+  auto running = BlockFile::write(run.request(0).block, problem);  // a launcher still at work
+  ASSERT_TRUE(running);
+  for (const auto& entry : std::filesystem::directory_iterator(run.temporary.path())) {
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::filesystem::last_write_time(entry.path(), old);
+  }
+  EXPECT_EQ(run.run(run.request(0)).status, 0);
+  std::vector<std::filesystem::path> left;
+  for (const auto& entry : std::filesystem::directory_iterator(run.temporary.path())) {
+    left.push_back(entry.path());
+  }
+  EXPECT_EQ(left, std::vector<std::filesystem::path>{running->path().parent_path()});
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(TerminalKeys, CursesCodesOfTheKeypadAndEditingKeys) {
       {KEY_BTAB, keys::kShiftTab},   {KEY_BACKSPACE, keys::kBackspace},
       {KEY_ENTER, keys::kEnter},     {KEY_A1, keys::kHome},
       {KEY_C3, keys::kPageDown},     {KEY_FIND, keys::kHome},
-      {KEY_SELECT, keys::kEnd},
+      {KEY_SELECT, keys::kEnd},      {KEY_F(12), keys::kF12},
   };
   for (const Case& c : cases) {
     KeyDecoder decoder;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "briskan/load_cases.h"
+#include "common/launch_block.h"
+#include "common/program_frame.h"
+#include "common/record_kind.h"
+
+namespace briskan {
+
+// BRISKAN: the load cases of a job.
+class Briskan : public common::Program {
+ public:
+  explicit Briskan(platform::Pc& pc);
+
+  common::ProgramFrame& frame() override { return frame_; }
+  void set_up_record_kinds() override;
+  void read_data_file() override;
+  void start_new_job() override;
+  void main_menu() override;
+
+  const LoadCaseSet& cases() const { return cases_; }
+
+ private:
+  void draw_main_menu();
+  void show_weight_word();
+  void toggle_weight();
+  void edit_node_loads();
+  void edit_member_loads();
+  // The number of a case, asked under the dialog's text until a digit names one.
+  int ask_case(std::string_view text);
+  void modify_case();
+  void delete_case();
+  std::string case_title() const;
+
+  common::ProgramFrame frame_;
+  LoadCaseSet cases_;
+  common::ServiceTables node_tables_;
+  common::ServiceTables member_tables_;
+};
+
+}  // namespace briskan

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "briskan/briskan_messages.h"
+#include "briskan/load_file.h"
+#include "briskan/steps.h"
+#include "common/control.h"
+#include "common/file_record.h"
+#include "common/item_stream.h"
+#include "common/number_reading.h"
+
+namespace briskan {
+namespace {
+
+// The load file's items, under the error handler. A file that cannot be a load file is
+// refused with a held notice that names it, and the program ends before anything is kept.
+class LoadFileReader {
+ public:
+  LoadFileReader(common::ProgramFrame& frame, platform::InputChannel& file)
+      : frame_(frame), items_(frame.errors(), file) {}
+
+  // A whole number that a 16-bit field can hold.
+  int whole(int step) {
+    std::string item = items_.number_item(step);
+    if (!common::holds_number(item)) refuse_missing_number();
+    double value = common::round_half_even(common::read_number(item));
+    return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
+  }
+
+  int case_count() {
+    int count = whole(step::kReadCaseCount);
+    if (count < 1 || count > kCaseLimit) {
+      refuse(std::to_string(count) + " load cases (1 to 8 can be) in " + file_name());
+    }
+    return count;
+  }
+
+  // Records 1 to count of one kind into their line array, the count following them.
+  void records(std::vector<common::RecordLine>& lines, int& count, int given,
+               const common::RecordKind& kind, const std::string& kind_name,
+               const common::FileLayout& layout, int step) {
+    for (int j = 1; j <= given; ++j) {
+      std::vector<common::FileItem> items = items_.record_items(layout, step);
+      for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
+        const common::FileItem& item = items[i];
+        bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
+        if (kind.fields[i].numeric() && !empty && !common::holds_number(item.text)) {
+          refuse_missing_number();
+        }
+      }
+      lines[static_cast<std::size_t>(j)] =
+          common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
+      count = j;
+    }
+  }
+
+  // Message 6 or 7, then the end: a case with more loads than a case can hold.
+  void check_limit(int given, int limit, int message) {
+    if (given <= limit) return;
+    frame_.messages().status_line(message);
+    throw common::EndProgram{};
+  }
+
+ private:
+  const std::string& file_name() const { return frame_.data_file_name(); }
+
+  void refuse_missing_number() {
+    refuse("No number in line " + std::to_string(items_.line_number()) +
+           " where one belongs: " + file_name());
+  }
+
+  [[noreturn]] void refuse(const std::string& notice) {
+    frame_.messages().held_notice(notice);
+    throw common::EndProgram{};
+  }
+
+  common::ProgramFrame& frame_;
+  common::ItemStream items_;
+};
+
+}  // namespace
+
+void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases) {
+  cases.clear();
+  std::unique_ptr<platform::InputChannel> file;
+  frame.errors().attempt(step::kOpenLoadFile,
+                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  LoadFileReader reader(frame, *file);
+  cases.set_case_count(reader.case_count());
+  for (int c = 1; c <= cases.case_count(); ++c) {
+    LoadCase& load_case = cases.slot(c);
+    int nodes = reader.whole(step::kReadCaseHeader);
+    int members = reader.whole(step::kReadCaseHeader);
+    load_case.members_weight = reader.whole(step::kReadCaseHeader);
+    if (nodes <= 0 && members <= 0) break;
+    reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
+    reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
+    // A notice of a value changed to fit names the case: every case has a node load 1.
+    std::string in_case = "Case " + std::to_string(c) + " ";
+    reader.records(load_case.node_lines, load_case.node_count, nodes, node_load_kind(),
+                   in_case + "node load", node_load_file_layout(), step::kReadNodeLoad);
+    reader.records(load_case.member_lines, load_case.member_count, members, member_load_kind(),
+                   in_case + "member load", member_load_file_layout(), step::kReadMemberLoad);
+  }
+  cases.make_current(1);
+}
+
+}  // namespace briskan

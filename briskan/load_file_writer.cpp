@@ -1,0 +1,46 @@
+#include "briskan/load_file.h"
+
+#include "briskan/steps.h"
+#include "common/data_file_output.h"
+#include "common/joined_fields.h"
+#include "common/number_text.h"
+
+namespace briskan {
+namespace {
+
+void add_records(std::vector<std::string>& lines, const std::vector<common::RecordLine>& records,
+                 int count, const common::RecordKind& kind) {
+  for (int j = 1; j <= count; ++j) {
+    lines.push_back(common::joined_fields(records[static_cast<std::size_t>(j)], kind.fields));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> load_file_lines(const LoadCaseSet& cases) {
+  std::vector<std::string> lines = {common::plain_print(cases.case_count())};
+  for (int c = 1; c <= cases.case_count(); ++c) {
+    const LoadCase& load_case = cases.slot(c);
+    lines.push_back(common::plain_print(load_case.node_count) +
+                    common::plain_print(load_case.member_count) +
+                    common::plain_print(load_case.members_weight));
+    add_records(lines, load_case.node_lines, load_case.node_count, node_load_kind());
+    add_records(lines, load_case.member_lines, load_case.member_count, member_load_kind());
+  }
+  return lines;
+}
+
+void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases) {
+  // The empty cases go before the file is opened, so that the file is written once, whole.
+  cases.drop_empty_cases();
+  std::vector<std::string> lines = load_file_lines(cases);
+  common::write_data_file(
+      frame, {step::kCreateLoadFile, step::kWriteLoadFile, step::kCloseLoadFile},
+      [&](common::DataFileOutput& file) {
+        for (const std::string& line : lines) file.line(line);
+      },
+      common::WriteRestart::at_notice);
+  cases.make_current(1);
+}
+
+}  // namespace briskan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The values of a data file that no text of their field's width could keep, gathered while
+// the file is read, so that start-up is held for one notice at most, however many there are.
+class FitNotices {
+ public:
+  // A value of record record_number of a kind ("Node", "Member", "Property") and the text it
+  // is stored as.
+  void note(std::string_view kind, int record_number, std::string_view value,
+            std::string_view stored);
+
+  bool empty() const { return count_ == 0; }
+  // "12 values changed to fit. Node record 3: 123456789 stored as 1.234568E+08": how many,
+  // and the first of them.
+  std::string summary() const;
+  void clear() { *this = FitNotices{}; }
+
+ private:
+  int count_ = 0;
+  std::string first_;
+};
+
+}  // namespace common

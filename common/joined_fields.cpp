@@ -1,0 +1,24 @@
+#include "common/joined_fields.h"
+
+namespace common {
+
+FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
+  FileLayout layout;
+  int column = 1;
+  for (const FieldTriple& field : fields) {
+    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
+    column += field.width + 1;
+  }
+  return layout;
+}
+
+std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>& fields) {
+  std::string text;
+  for (const FieldTriple& field : fields) {
+    if (!text.empty()) text.push_back(' ');
+    text += field_get(line, field.column, field.width);
+  }
+  return text;
+}
+
+}  // namespace common

@@ -1,0 +1,89 @@
+#include "platform/file_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/file_failure.h"
+#include "platform/stop_request.h"
+
+namespace platform {
+namespace {
+
+// Longer lines than this are no record of ours; the rest of such a line is passed over.
+constexpr std::size_t kLongestLine = 4096;
+constexpr char kEndOfFileMark = 26;
+
+class FileInput : public InputChannel {
+ public:
+  explicit FileInput(int fd) : fd_(fd) {}
+  ~FileInput() override { ::close(fd_); }
+
+  Failure read_line(std::string& line) override {
+    line.clear();
+    if (at_end()) return failure::kInputPastEnd;
+    if (error_ != 0) return failure_from_errno(error_);
+    while (true) {
+      if (next_ == buffer_.size() && !fill()) break;
+      char c = buffer_[next_++];
+      if (c == '\n') break;
+      if (c == kEndOfFileMark) {
+        ended_ = true;
+        break;
+      }
+      if (line.size() < kLongestLine) line.push_back(c);
+    }
+    if (error_ != 0) return failure_from_errno(error_);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return failure::kNone;
+  }
+
+  bool at_end() override { return ended_ || (next_ == buffer_.size() && !fill()); }
+
+ private:
+  bool fill() {
+    if (ended_) return false;
+    // A long file (a huge line, say) must not keep a request to stop waiting.
+    answer_stop_request();
+    buffer_.resize(8192);
+    ssize_t got;
+    do {
+      got = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) error_ = errno;
+    buffer_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    next_ = 0;
+    if (got <= 0) ended_ = true;
+    return got > 0;
+  }
+
+  int fd_;
+  std::vector<char> buffer_;
+  std::size_t next_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
+};
+
+}  // namespace
+
+Failure open_file_input(const std::filesystem::path& path, std::unique_ptr<InputChannel>& channel) {
+  // Looked at before it is opened: opening a device can itself do something.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return file_failure(path, errno);
+  if (!S_ISREG(status.st_mode)) return failure::kPathFileAccess;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return file_failure(path, errno);
+  // It may have been swapped for something else in between.
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return failure::kPathFileAccess;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  channel = std::make_unique<FileInput>(fd);
+  return failure::kNone;
+}
+
+}  // namespace platform

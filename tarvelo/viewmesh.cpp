@@ -1,0 +1,148 @@
+#include "tarvelo/viewmesh.h"
+
+#include <optional>
+#include <vector>
+
+#include "common/prompts.h"
+#include "tarvelo/tarvelo_messages.h"
+#include "tarvelo/viewmesh_drawing.h"
+#include "tarvelo/viewmesh_help.h"
+#include "tarvelo/viewmesh_labels.h"
+#include "tarvelo/viewmesh_projection.h"
+#include "tarvelo/viewmesh_view.h"
+
+namespace tarvelo {
+namespace {
+
+using platform::display::GraphicsMode;
+using platform::display::GraphicsScreen;
+
+const common::RecordLine& member_line(const MeshRecords& mesh, int j) {
+  return mesh.member_lines[static_cast<std::size_t>(j)];
+}
+
+// The node records of every member's ends; none, after its message, at the first fault.
+std::optional<std::vector<MemberEnds>> member_ends(common::ProgramFrame& frame,
+                                                   const MeshRecords& mesh) {
+  std::vector<MemberEnds> ends(static_cast<std::size_t>(mesh.member_count));
+  for (int pass = 0; pass < 2; ++pass) {
+    const common::FieldTriple& field = pass == 0 ? member_field::kBegin : member_field::kEnd;
+    for (int j = 1; j <= mesh.member_count; ++j) {
+      int found = find_node(mesh, field_value(member_line(mesh, j), field));
+      if (found == 0) {
+        frame.messages().status_line(message::kViewNodeNotInFile, j);
+        return std::nullopt;
+      }
+      MemberEnds& member = ends[static_cast<std::size_t>(j - 1)];
+      (pass == 0 ? member.begin : member.end) = found;
+    }
+  }
+  for (int j = 1; j <= mesh.member_count; ++j) {
+    const MemberEnds& member = ends[static_cast<std::size_t>(j - 1)];
+    NodePosition b = node_position(mesh, member.begin), e = node_position(mesh, member.end);
+    if (b.x == e.x && b.y == e.y && b.z == e.z) {
+      frame.messages().status_line(message::kViewZeroLength, j);
+      return std::nullopt;
+    }
+  }
+  return ends;
+}
+
+// One use of the viewer on the graphics screen, from the first drawing to Esc.
+class Viewer {
+ public:
+  Viewer(platform::Pc& pc, const MeshRecords& mesh, std::vector<MemberEnds> ends,
+         const ViewerMode& mode)
+      : pc_(pc),
+        screen_(pc.display.graphics()),
+        mesh_(mesh),
+        ends_(std::move(ends)),
+        box_(mesh_box(mesh)),
+        label_snap_(mode.label_snap) {}
+
+  void run() {
+    markers_.prepare(screen_);
+    redraw();
+    status_line();
+    for (;;) {
+      switch (apply_view_key(view_, pc_.keyboard.wait_key())) {
+        case ViewAction::node_labels:
+          label_all_nodes(screen_, mesh_, projection_, view_.Xshift, view_.Yshift, label_snap_);
+          continue;
+        case ViewAction::vertical_marker:
+          markers_.move_vertical(
+              screen_,
+              screen_column(projection_, (view_.Xshift - drawn_xshift_) * box_.shift_unit));
+          break;
+        case ViewAction::horizontal_marker:
+          markers_.move_horizontal(
+              screen_, screen_row(projection_, (view_.Yshift - drawn_yshift_) * box_.shift_unit));
+          break;
+        case ViewAction::redraw:
+          redraw();
+          break;
+        case ViewAction::status_line:
+          break;
+        case ViewAction::leave:
+          return;
+      }
+      status_line();
+    }
+  }
+
+ private:
+  void redraw() {
+    projection_ = fix_projection(view_, box_, screen_.mode());
+    draw_members(screen_, mesh_, ends_, box_, projection_, view_.Xshift, view_.Yshift);
+    markers_.forget();
+    drawn_xshift_ = view_.Xshift;
+    drawn_yshift_ = view_.Yshift;
+  }
+
+  void status_line() {
+    const GraphicsMode& mode = screen_.mode();
+    if (mode.text_rows == 43) screen_.fill_background(0, mode.ymax - 5, mode.xmax, mode.ymax);
+    screen_.locate(mode.text_rows, 1);
+    screen_.print(status_text(view_));
+  }
+
+  platform::Pc& pc_;
+  GraphicsScreen& screen_;
+  const MeshRecords& mesh_;
+  std::vector<MemberEnds> ends_;
+  MeshBox box_;
+  bool label_snap_;
+  ViewState view_;
+  Projection projection_;
+  ShiftMarkers markers_;
+  float drawn_xshift_ = 0;
+  float drawn_yshift_ = 0;
+};
+
+// The 80 x 25 text screen again, cleared as a change of mode leaves it.
+void restore_text_screen(platform::Pc& pc) {
+  pc.display.leave_graphics();
+  pc.screen.clear();
+}
+
+}  // namespace
+
+void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh, const ViewerMode& mode) {
+  const GraphicsMode* graphics = platform::display::graphics_mode(mode.mode);
+  if (graphics == nullptr) return;
+  platform::Pc& pc = frame.pc();
+  pc.screen.clear();
+  common::fast_print(pc, 10, 30, "Checking data.");
+  std::optional<std::vector<MemberEnds>> ends = member_ends(frame, mesh);
+  if (!ends) {
+    restore_text_screen(pc);
+    return;
+  }
+  show_angle_definitions(pc);
+  show_viewer_instructions(pc);
+  pc.display.enter_graphics(*graphics);
+  Viewer(pc, mesh, std::move(*ends), mode).run();
+  restore_text_screen(pc);
+}
+
+}  // namespace tarvelo

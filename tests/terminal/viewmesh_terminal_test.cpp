@@ -1,0 +1,204 @@
+// ViewMesh through the real TARVELO in tmux, and the bytes its pictures cost in a terminal.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/programs/tarvelo_lines.h"
+#include "tests/support/temp_folder.h"
+#include "tests/terminal/pty_terminal.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace terminal_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Braille cells with at least one dot, as UTF-8 E2 A0..A3 xx.
+int braille_cells(const std::vector<std::string>& rows) {
+  int count = 0;
+  for (const std::string& row : rows) {
+    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
+      if (static_cast<unsigned char>(row[i]) == 0xE2 &&
+          (static_cast<unsigned char>(row[i + 1]) & 0xFC) == 0xA0 &&
+          !(static_cast<unsigned char>(row[i + 1]) == 0xA0 &&
+            static_cast<unsigned char>(row[i + 2]) == 0x80)) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+bool has_digit_among_braille(const std::vector<std::string>& rows) {
+  for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+    const std::string& row = rows[r];
+    if (braille_cells({row}) == 0) continue;
+    for (char c : row) {
+      if (c >= '0' && c <= '9') return true;
+    }
+  }
+  return false;
+}
+
+// A space frame at the record limits: 8 x 4 x 4 nodes 3 apart, 256 members between them.
+std::string space_frame_mesh() {
+  auto number = [](int x, int y, int z) { return 1 + x + 8 * (y + 4 * z); };
+  std::vector<std::string> nodes, members;
+  for (int z = 0; z < 4; ++z) {
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        nodes.push_back(tarvelo_test::node_file_line(std::to_string(number(x, y, z)),
+                                                     std::to_string(3 * x), std::to_string(3 * y),
+                                                     std::to_string(3 * z)));
+        auto add = [&](int other) {
+          if (members.size() < 256) {
+            members.push_back(tarvelo_test::member_file_line(std::to_string(number(x, y, z)),
+                                                             std::to_string(other), "BAR"));
+          }
+        };
+        if (x < 7) add(number(x + 1, y, z));
+        if (y < 3) add(number(x, y + 1, z));
+        if (z < 3) add(number(x, y, z + 1));
+      }
+    }
+  }
+  return tarvelo_test::mesh_file(nodes, members);
+}
+
+class ViewMeshInTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
+      fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
+    }
+  }
+  std::vector<std::string> tarvelo() const {
+    return {suite_binary("volmerik").string(), "--start", "tarvelo",
+            (folder.path() / "PORTAL.JOB").string()};
+  }
+  test_support::TempFolder folder;
+};
+
+TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
+  TmuxSession tmux(folder.path(), tarvelo(), 80, 25);
+  ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
+  tmux.send_keys({"v"});
+  ASSERT_TRUE(tmux.wait_for_text("ANGLE Definitions")) << tmux.screen_text();
+  tmux.send_keys({"Right"});
+  ASSERT_TRUE(tmux.wait_for_text("Step-by-Step Instructions for ViewMesh:")) << tmux.screen_text();
+  EXPECT_TRUE(
+      tmux.wait_for_text("1.   Use \u2192 to increase LONGitude angle (by 5\u00B0 increments)"));
+  tmux.send_keys({"x"});
+  const std::string status = "Long=   0 Lat=   0 Xshift=  0 Yshift=  0 Zoom=2^(  0/4)";
+  ASSERT_TRUE(tmux.wait_for_text(status)) << tmux.screen_text();
+  std::vector<std::string> first = tmux.rows();
+  EXPECT_GT(braille_cells(first), 40) << tmux.screen_text();
+  EXPECT_EQ(first.back().find("Long="), 6u) << tmux.screen_text();  // the picture's left edge
+
+  tmux.send_keys({"Right", "Right", "Enter"});
+  ASSERT_TRUE(tmux.wait_for_text("Long=  10 Lat=   0")) << tmux.screen_text();
+  ASSERT_TRUE(tmux.wait_for([&](const std::vector<std::string>& rows) {
+    return braille_cells(rows) > 40 && rows != first;
+  })) << tmux.screen_text();
+
+  tmux.send_keys({"n"});
+  ASSERT_TRUE(tmux.wait_for(has_digit_among_braille)) << tmux.screen_text();
+
+  tmux.send_keys({"F12"});
+  const fs::path capture = folder.path() / "PORTAL-screen-1.png";
+  ASSERT_TRUE(tmux.wait_for_text("Screen saved in " + capture.string())) << tmux.screen_text();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, capture.c_str()));
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 350u);
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](png_byte b) { return b != 0; }), 500);
+  // The notice goes after a moment; the picture is whole again.
+  ASSERT_TRUE(tmux.wait_for([](const std::vector<std::string>& rows) {
+    return !rows.empty() && rows.back().find("Long=  10") != std::string::npos;
+  })) << tmux.screen_text();
+
+  tmux.send_keys({"Escape"});
+  ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
+  EXPECT_EQ(braille_cells(tmux.rows()), 0) << tmux.screen_text();
+  EXPECT_TRUE(tmux.wait_for_text("v) ViewMesh - GRAPHICS of structure"));
+  tmux.send_keys({"0", "Y"});
+  EXPECT_TRUE(tmux.wait_for([&](const std::vector<std::string>&) { return !tmux.alive(); }));
+}
+
+// Not a test of speed: what the first picture and a redraw of 256 members cost in bytes,
+// and how long they took to arrive, for the record.
+TEST_F(ViewMeshInTerminal, BytesOfAPictureAndOfARedrawAt80By25And200By60) {
+  {
+    std::FILE* mesh = std::fopen((folder.path() / "FRAME.MSH").c_str(), "wb");
+    ASSERT_NE(mesh, nullptr);
+    std::string bytes = space_frame_mesh();
+    std::fwrite(bytes.data(), 1, bytes.size(), mesh);
+    std::fclose(mesh);
+  }
+  std::vector<std::string> command = {suite_binary("volmerik").string(), "--start", "tarvelo",
+                                      (folder.path() / "FRAME.JOB").string()};
+  for (Size size : {Size{25, 80}, Size{60, 200}}) {
+    PtyTerminal terminal(Launch{command, size, folder.path(), {}});
+    const int row_2 = 2 + (size.rows - 25) / 2;      // the text screen stands in the middle
+    const int status_row = 42 * size.rows / 43 + 1;  // text row 43 of the graphics screen
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
+    terminal.send("v");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "ANGLE Definitions")) << terminal.screen_text();
+    terminal.send("x");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "Step-by-Step")) << terminal.screen_text();
+    std::size_t before = terminal.bytes_received();
+    terminal.send("x");
+    ASSERT_TRUE(terminal.wait_for_text(status_row, "Zoom=2^(  0/4)")) << terminal.screen_text();
+    terminal.take_output_for(std::chrono::milliseconds(200));
+    std::size_t picture = terminal.bytes_received() - before;
+    before = terminal.bytes_received();
+    auto sent = std::chrono::steady_clock::now();
+    terminal.send("\033[C\033[C\r");
+    ASSERT_TRUE(terminal.wait_for_text(status_row, "Long=  10")) << terminal.screen_text();
+    auto shown = std::chrono::steady_clock::now();
+    terminal.take_output_for(std::chrono::milliseconds(200));
+    std::size_t redraw = terminal.bytes_received() - before;
+    RecordProperty("bytes_" + std::to_string(size.columns) + "x" + std::to_string(size.rows),
+                   std::to_string(picture) + " first, " + std::to_string(redraw) + " redraw");
+    std::printf(
+        "%dx%d: first picture %zu bytes, redraw after two turns %zu bytes, shown %lld us "
+        "after the keys\n",
+        size.columns, size.rows, picture, redraw,
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(shown - sent).count()));
+    EXPECT_GT(redraw, 0u);
+    terminal.send("\033");
+    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
+  }
+}
+
+// F12 is the front end's: the program never gets it, and the text screen goes into a file.
+TEST_F(ViewMeshInTerminal, FTwelveSavesATextScreenAndTheProgramNeverSeesTheKey) {
+  PtyTerminal probe(Launch{{TERMINAL_PROBE}, {}, folder.path(), {}});
+  ASSERT_TRUE(probe.wait_for_text(7, "key   0: none")) << probe.screen_text();
+  probe.send("\033[24~");
+  ASSERT_TRUE(
+      probe.wait_for_text(25, "Screen saved in " + (folder.path() / "screen-1.txt").string()))
+      << probe.screen_text();
+  probe.send("k");
+  ASSERT_TRUE(probe.wait_for_text(7, "key   1: code 107 scan   0")) << probe.screen_text();
+  std::FILE* saved = std::fopen((folder.path() / "screen-1.txt").c_str(), "rb");
+  ASSERT_NE(saved, nullptr);
+  std::string text(8192, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), saved));
+  std::fclose(saved);
+  EXPECT_NE(text.find("key   0: none"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+}
+
+}  // namespace
+}  // namespace terminal_test

@@ -1,0 +1,94 @@
+#include "platform/terminal/screen_capture.h"
+
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform::terminal {
+namespace {
+
+struct Decoded {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> grey;  // one byte a pixel
+};
+
+// Reads a PNG back with libpng's own reader.
+Decoded decode_png(const std::string& name) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!::png_image_begin_read_from_file(&image, name.c_str())) return {};
+  image.format = PNG_FORMAT_GRAY;
+  Decoded decoded{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  decoded.grey.resize(PNG_IMAGE_SIZE(image));
+  if (!::png_image_finish_read(&image, nullptr, decoded.grey.data(), 0, nullptr)) return {};
+  return decoded;
+}
+
+std::string bytes_of(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class NoProbe : public display::DisplayProbe {
+  std::optional<display::CombinationCodes> combination_codes() override { return std::nullopt; }
+  std::optional<int> enhanced_switch_setting() override { return std::nullopt; }
+  bool controller_answers(int) override { return false; }
+  std::uint8_t read_monochrome_status() override { return 0; }
+  int video_mode() override { return 3; }
+};
+
+TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText) {
+  test_support::TempFolder folder;
+  NoProbe probe;
+  display::Display display(probe);
+  display.set_capture_stem((folder.path() / "BRIDGE-screen").string());
+  TextScreen text;
+  text.fast_print(1, 1, std::string(80, static_cast<char>(205)));
+  text.fast_print(2, 1, "Option Number? \x18");
+
+  std::optional<std::string> first = capture_screen(display, text);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, (folder.path() / "BRIDGE-screen-1.txt").string());
+  std::string saved = bytes_of(*first);
+  std::string rule;
+  for (int i = 0; i < 80; ++i) rule += "\u2550";
+  EXPECT_EQ(saved.substr(0, saved.find('\n')), rule);
+  EXPECT_EQ(saved.substr(saved.find('\n') + 1, 19), "Option Number? \u2191 ");
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 25);
+
+  for (int mode : {9, 2}) {
+    display.enter_graphics(*display::graphics_mode(mode));
+    display.graphics().line(0, 0, 639, 0);
+    display.graphics().set_pixel(5, display.graphics().height() - 1, 4);
+    std::optional<std::string> image = capture_screen(display, text);
+    ASSERT_TRUE(image);
+    Decoded decoded = decode_png(*image);
+    ASSERT_EQ(decoded.width, 640);
+    ASSERT_EQ(decoded.height, display.graphics().height());
+    EXPECT_EQ(decoded.grey[639], 255);                      // the line in white
+    EXPECT_EQ(decoded.grey[640], 0);                        // the row below it black
+    EXPECT_GT(decoded.grey[decoded.grey.size() - 635], 0);  // red, or white in two colours
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "BRIDGE-screen-2.png"));
+  // No capture replaces another.
+  EXPECT_EQ(bytes_of(*first), saved);
+  display.leave_graphics();
+  EXPECT_EQ(*capture_screen(display, text), (folder.path() / "BRIDGE-screen-2.txt").string());
+}
+
+TEST(ScreenCapture, AFolderThatCannotTakeTheFileGivesNoName) {
+  NoProbe probe;
+  display::Display display(probe);
+  display.set_capture_stem("/nonexistent-folder-of-no-one/JOB-screen");
+  EXPECT_FALSE(capture_screen(display, TextScreen{}));
+}
+
+}  // namespace
+}  // namespace platform::terminal
