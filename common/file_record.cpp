@@ -1,5 +1,7 @@
 #include "common/file_record.h"
 
+#include <string>
+
 #include "common/fit_number.h"
 #include "common/number_reading.h"
 
@@ -8,13 +10,15 @@ namespace {
 
 // A control character in a hand-written name (a tab, say) would not read back from the
 // file's fixed columns: it becomes a blank where it stands, as the record editor lets the
-// user type none.
-void blank_control_characters(RecordLine& line, const FieldTriple& field) {
-  for (int column = field.column; column < field.column + field.width; ++column) {
-    char& c = line[static_cast<std::size_t>(column - 1)];
+// user type none. The text is then left-justified like any other, so that a name that began
+// with one files and reads back alike.
+std::string without_control_characters(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain) {
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 32 || byte == 127) c = ' ';
   }
+  return plain;
 }
 
 }  // namespace
@@ -27,8 +31,7 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
     if (!field.numeric()) {
-      field_put(line, item.text, field.column, field.width, false);
-      blank_control_characters(line, field);
+      field_put(line, without_control_characters(item.text), field.column, field.width, false);
       continue;
     }
     if (item.blank) continue;

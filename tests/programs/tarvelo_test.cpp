@@ -345,8 +345,9 @@ namespace tarvelo {
 namespace {
 
 // However many values do not fit, start-up is held for one notice, which names the kind of
-// record; and a control character in a type name is a blank in its own column.
-TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeepTheirColumns) {
+// record; and a control character in a type name is a blank where it stands, the name then
+// left-justified, so that filed and read back it stays the same.
+TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersBecomeBlanks) {
   std::vector<std::string> lines = {"12"};
   for (int n = 1; n <= 12; ++n) lines.push_back(std::to_string(n) + " 123456789 0 0 0 0 0 0 0 0");
   lines.insert(lines.end(), {"3",
@@ -360,9 +361,9 @@ TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeep
   EXPECT_EQ(row_of(machine.holds()[0], 25),
             test_support::line80(
                 "12 values changed to fit. Node record 1: 123456789 stored as 1.23E+08"));
-  EXPECT_EQ(member(1).substr(36, 9), " COLUMN  ");
+  EXPECT_EQ(member(1).substr(36, 9), "COLUMN   ");
   EXPECT_EQ(member(2).substr(36, 9), "CO L U MN");
-  EXPECT_EQ(member(3).substr(36, 9), " BEAM    ");
+  EXPECT_EQ(member(3).substr(36, 9), "BEAM     ");
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The load file's reader and writer on any bytes (see check_round_trip). The writer drops
+// the cases without loads, so the cases compared are those it filed.
+#include <cstdint>
+#include <string_view>
+
+#include "briskan/briskan.h"
+#include "briskan/load_file.h"
+#include "tests/fuzz/support/round_trip.h"
+
+namespace {
+
+using briskan::LoadCase;
+using briskan::LoadCaseSet;
+
+bool same_case(const LoadCase& a, const LoadCase& b) {
+  return a.node_count == b.node_count && a.member_count == b.member_count &&
+         a.members_weight == b.members_weight &&
+         fuzz_support::same_records(a.node_lines, b.node_lines, a.node_count) &&
+         fuzz_support::same_records(a.member_lines, b.member_lines, a.member_count);
+}
+
+bool same_cases(const LoadCaseSet& a, const LoadCaseSet& b) {
+  if (a.case_count() != b.case_count() || a.current() != b.current()) return false;
+  for (int number = 1; number <= a.case_count(); ++number) {
+    if (!same_case(a.slot(number), b.slot(number))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_support::check_round_trip<briskan::Briskan, LoadCaseSet>(
+      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.LDS",
+      briskan::read_load_file, briskan::write_load_file, same_cases);
+  return 0;
+}
