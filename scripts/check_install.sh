@@ -9,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for program in volmerik tarvelo quendol; do
+for program in volmerik tarvelo briskan quendol; do
   test -x "$prefix/bin/$program" || { echo "not installed: bin/$program" >&2; exit 1; }
 done
 job="$prefix/share/frame-suite/example-job"

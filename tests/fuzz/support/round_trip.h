@@ -69,12 +69,17 @@ void check_round_trip(std::string_view bytes, const std::string& file_name, Read
     return read_as_the_program_does([&] { read(frame, records); });
   };
 
-  Records first;
+  // The records of a program are large line arrays; kept from one input to the next and
+  // put back to their start, they are not allocated anew for each.
+  static const Records kUnread{};
+  static Records first, again;
+  first = kUnread;
+  again = kUnread;
+
   if (read_file(first) == Reading::ended) return;
   write(frame, first);
   const std::string filed = machine.disk().file(file_name);
 
-  Records again;
   if (read_file(again) != Reading::whole) fault("the filed records do not read back");
   if (!same(first, again)) fault("the records read back differ");
   write(frame, again);
