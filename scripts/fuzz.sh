@@ -34,8 +34,11 @@ for fuzzer in "${fuzzers[@]}"; do
   echo "-- $name for ${seconds}s"
   folders=("$corpus")
   [ -d "$seeds" ] && folders+=("$seeds")
-  # A failing input is kept beside the corpus, not in the folder the script runs in.
+  # A failing input is kept beside the corpus, not in the folder the script runs in. Without
+  # the hit counts as features, a longer file is no new find for going round the same loops
+  # more often: the corpus stays small and quick, and in a minute it reached more edges.
   "$fuzzer" -max_total_time="$seconds" -max_len="$(longest_input "$target")" -timeout=10 \
+    -use_counters=0 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$corpus/../$name-" \
     "${folders[@]}" 2>&1 | grep -E "DONE|ERROR|SUMMARY|round trip|Test unit|exec_per_sec" || true
   test "${PIPESTATUS[0]}" -eq 0
