@@ -28,24 +28,55 @@ struct MemberLoadKey {
 
 }  // namespace
 
+std::vector<common::RecordFinding> node_load_findings(const LoadCase& load_case) {
+  std::vector<common::RecordFinding> found;
+  std::vector<double> nodes;
+  for (int j = 1; j <= load_case.node_count; ++j) {
+    nodes.push_back(
+        field_value(load_case.node_lines[static_cast<std::size_t>(j)], node_load_field::kNode));
+  }
+  for (int j = 1; j <= load_case.node_count; ++j) {
+    double node = nodes[static_cast<std::size_t>(j - 1)];
+    for (int i = 1; i < j; ++i) {
+      if (nodes[static_cast<std::size_t>(i - 1)] == node) {
+        found.push_back({message::kNodeAlreadyInFile, j});
+        break;
+      }
+    }
+    if (node == 0) found.push_back({message::kNodeNumberNotValid, j});
+  }
+  return found;
+}
+
+std::vector<common::RecordFinding> member_load_findings(const LoadCase& load_case) {
+  std::vector<common::RecordFinding> found;
+  std::vector<MemberLoadKey> loads;
+  for (int j = 1; j <= load_case.member_count; ++j) {
+    loads.emplace_back(load_case.member_lines[static_cast<std::size_t>(j)]);
+  }
+  for (int j = 1; j <= load_case.member_count; ++j) {
+    const MemberLoadKey& load = loads[static_cast<std::size_t>(j - 1)];
+    for (int i = 1; i < j; ++i) {
+      if (loads[static_cast<std::size_t>(i - 1)] == load) {
+        found.push_back({message::kMemberAlreadyInFile, j});
+        break;
+      }
+    }
+    if (load.begin == 0 || load.end == 0 || load.begin == load.end) {
+      found.push_back({message::kMemberNotValid, j});
+    }
+    if (!is_direction_code(load.direction)) found.push_back({message::kNeedDirectionCode, j});
+  }
+  return found;
+}
+
 void check_node_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
   const LoadCase& load_case = cases.current_case();
   common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
   pass.begin("Checking record     out of ### LOAD node Records, Load Case #",
              {static_cast<double>(load_case.node_count), static_cast<double>(cases.current())},
              true);
-  const auto& lines = load_case.node_lines;
-  for (int j = 1; j <= load_case.node_count; ++j) {
-    pass.record(j);
-    double node = field_value(lines[static_cast<std::size_t>(j)], node_load_field::kNode);
-    for (int i = 1; i < j; ++i) {
-      if (field_value(lines[static_cast<std::size_t>(i)], node_load_field::kNode) == node) {
-        pass.finding(message::kNodeAlreadyInFile, j);
-        break;
-      }
-    }
-    if (node == 0) pass.finding(message::kNodeNumberNotValid, j);
-  }
+  pass.list(load_case.node_count, node_load_findings(load_case));
   pass.end();
 }
 
@@ -55,21 +86,7 @@ void check_member_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
   pass.begin("Checking record     out of ### LOAD member Records, Load Case #",
              {static_cast<double>(load_case.member_count), static_cast<double>(cases.current())},
              true);
-  const auto& lines = load_case.member_lines;
-  for (int j = 1; j <= load_case.member_count; ++j) {
-    pass.record(j);
-    MemberLoadKey load(lines[static_cast<std::size_t>(j)]);
-    for (int i = 1; i < j; ++i) {
-      if (MemberLoadKey(lines[static_cast<std::size_t>(i)]) == load) {
-        pass.finding(message::kMemberAlreadyInFile, j);
-        break;
-      }
-    }
-    if (load.begin == 0 || load.end == 0 || load.begin == load.end) {
-      pass.finding(message::kMemberNotValid, j);
-    }
-    if (!is_direction_code(load.direction)) pass.finding(message::kNeedDirectionCode, j);
-  }
+  pass.list(load_case.member_count, member_load_findings(load_case));
   pass.end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,19 @@
 
 namespace briskan {
 
+// The file line, counted from 1, on which each load record begins: for case c, entry j - 1 of
+// node_loads[c - 1] for its node load j, and of member_loads[c - 1] for its member load j.
+struct LoadFileLines {
+  std::array<std::vector<int>, kCaseLimit> node_loads;
+  std::array<std::vector<int>, kCaseLimit> member_loads;
+};
+
 // Reads the load file into the cases at start-up: the number of cases, then per case its
 // header (node-load count, member-load count, members' weight) and its records, taken as one
-// stream of items across lines. Case 1 is current afterwards.
-void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases);
+// stream of items across lines. Case 1 is current afterwards. The lines of the records read go
+// into lines, when given.
+void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
+                    LoadFileLines* lines = nullptr);
 
 // The lines of the load file for the cases as they stand: the number of cases, then per case
 // its header, its node-load lines and its member-load lines.

@@ -36,12 +36,14 @@ class LoadFileReader {
     return count;
   }
 
-  // Records 1 to count of one kind into their line array, the count following them.
+  // Records 1 to count of one kind into their line array, the count following them. The file
+  // line each record begins on goes into file_lines, when given.
   void records(std::vector<common::RecordLine>& lines, int& count, int given,
                const common::RecordKind& kind, const std::string& kind_name,
-               const common::FileLayout& layout, int step) {
+               const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
+      if (file_lines) file_lines->push_back(items_.line_number());
       for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
         const common::FileItem& item = items[i];
         bool empty = item.blank || item.text.find_first_not_of(' ') == std::string::npos;
@@ -81,7 +83,7 @@ class LoadFileReader {
 
 }  // namespace
 
-void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases) {
+void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLines* lines) {
   cases.clear();
   std::unique_ptr<platform::InputChannel> file;
   frame.errors().attempt(step::kOpenLoadFile,
@@ -98,10 +100,13 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases) {
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
     // A notice of a value changed to fit names the case: every case has a node load 1.
     std::string in_case = "Case " + std::to_string(c) + " ";
+    std::size_t slot = static_cast<std::size_t>(c - 1);
     reader.records(load_case.node_lines, load_case.node_count, nodes, node_load_kind(),
-                   in_case + "node load", node_load_file_layout(), step::kReadNodeLoad);
+                   in_case + "node load", node_load_file_layout(), step::kReadNodeLoad,
+                   lines ? &lines->node_loads[slot] : nullptr);
     reader.records(load_case.member_lines, load_case.member_count, members, member_load_kind(),
-                   in_case + "member load", member_load_file_layout(), step::kReadMemberLoad);
+                   in_case + "member load", member_load_file_layout(), step::kReadMemberLoad,
+                   lines ? &lines->member_loads[slot] : nullptr);
   }
   cases.make_current(1);
 }

@@ -21,6 +21,14 @@ void CheckingPass::record(int number) {
   pc_.screen.locate(row, column);
 }
 
+void CheckingPass::list(int count, const std::vector<RecordFinding>& findings) {
+  auto next = findings.begin();
+  for (int i = 1; i <= count; ++i) {
+    record(i);
+    for (; next != findings.end() && next->record == i; ++next) finding(next->code, i);
+  }
+}
+
 void CheckingPass::end() {
   if (messages_.error_flag) press_any_key(pc_);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "common/messages.h"
 
 namespace common {
+
+// One failed check: the message code and the number of the record it is about.
+struct RecordFinding {
+  int code;
+  int record;
+  bool operator==(const RecordFinding&) const = default;
+};
 
 // The frame around a program's record checks: a progress line with the record count, the
 // number of the record being checked at row 1, column 16, one line per finding below, and a
@@ -23,6 +31,9 @@ class CheckingPass {
   void record(int number);
   // One finding: the message through the cursor entry.
   void finding(int code, int record_number) { messages_.at_cursor(code, record_number); }
+  // Records 1 to count, each number shown in turn with its findings after it; the findings
+  // are in record order.
+  void list(int count, const std::vector<RecordFinding>& findings);
   // "Press ANY key to continue ..." when anything was found.
   void end();
 

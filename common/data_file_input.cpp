@@ -7,6 +7,14 @@
 
 namespace common {
 
+platform::Failure CountedInput::read_line(std::string& line) {
+  platform::Failure failed = file_.read_line(line);
+  if (failed) return failed;
+  ++lines_read_;
+  if (tally_) *tally_ = lines_read_;
+  return failed;
+}
+
 std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step) {
   std::string line;
   errors.attempt(step, [&] { return file.read_line(line); });

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/error_handler.h"
 #include "platform/disk.h"
 
 namespace common {
+
+// A data file read through it counts its lines, so that a reader can tell on which line a
+// record stands.
+class CountedInput : public platform::InputChannel {
+ public:
+  explicit CountedInput(platform::InputChannel& file) : file_(file) {}
+  // Owns the file, and keeps the count in tally as well, for one who asks after the channel
+  // has gone.
+  CountedInput(std::unique_ptr<platform::InputChannel> file, int& tally)
+      : owned_(std::move(file)), file_(*owned_), tally_(&tally) {}
+
+  platform::Failure read_line(std::string& line) override;
+  bool at_end() override { return file_.at_end(); }
+  // The lines read so far: the number of the last one, counted from 1.
+  int lines_read() const { return lines_read_; }
+
+ private:
+  std::unique_ptr<platform::InputChannel> owned_;
+  platform::InputChannel& file_;
+  int* tally_ = nullptr;
+  int lines_read_ = 0;
+};
 
 // The next line of a data file, the reading under the error handler.
 std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);

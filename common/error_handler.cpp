@@ -12,6 +12,7 @@ constexpr int kFallbackPromptColumn = 50;
 }  // namespace
 
 void ErrorHandler::handle(Failure code, int step) {
+  if (unattended_) throw UnattendedFailure{code, step};
   pc_.screen.locate(kStatusRow, 1);
   namespace f = platform::failure;
   if (code == f::kDiskNotReady || code == f::kPermissionDenied) {

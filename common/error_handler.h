@@ -18,6 +18,13 @@ struct ErrorHandlerTexts {
   int data_file_opening_step;          // the step that opens the data file for reading
 };
 
+// A failure met while nobody is at the keyboard to answer the handler's prompts: the step
+// gives up at once. Caught by whoever read the files so (the job check).
+struct UnattendedFailure {
+  Failure code;
+  int step;
+};
+
 // The one error handler of a program. It retries after the disk and printer prompts, turns
 // a missing data file into a new job, restarts a file write after a full disk, and reports
 // every other failure with its code and step before the finish dialog.
@@ -29,6 +36,9 @@ class ErrorHandler {
   // The programs arm the handler where their steps say; once armed it stays so, and nothing
   // that can fail comes before the first arming, so there is no state to keep.
   void arm() {}
+
+  // From now on every failure is thrown as an UnattendedFailure instead of being handled.
+  void run_unattended() { unattended_ = true; }
 
   // Takes a failure of a step. Returns when the step is to try again; otherwise throws
   // RestartWrite, StartNewJob, GoToFinishDialog or EndProgram.
@@ -67,6 +77,7 @@ class ErrorHandler {
   MessageRoutine& messages_;
   ErrorHandlerTexts texts_;
   int writing_ = 0;
+  bool unattended_ = false;
 };
 
 }  // namespace common

@@ -21,16 +21,16 @@ std::string shortened(std::string text) {
 
 void FitNotices::note(std::string_view kind, int record_number, std::string_view value,
                       std::string_view stored) {
-  if (count_++ > 0) return;
-  first_ = std::string(kind) + " record " + std::to_string(record_number) + ": " +
-           shortened(trimmed(value)) + " stored as " + trimmed(stored);
+  notes_.push_back(Note{std::string(kind), record_number, trimmed(value), trimmed(stored)});
 }
 
 std::string FitNotices::summary() const {
-  if (count_ == 0) return "";
-  std::string how_many =
-      count_ == 1 ? "1 value changed" : std::to_string(count_) + " values changed";
-  return how_many + " to fit. " + first_;
+  if (notes_.empty()) return "";
+  std::size_t count = notes_.size();
+  std::string how_many = count == 1 ? "1 value changed" : std::to_string(count) + " values changed";
+  const Note& first = notes_.front();
+  return how_many + " to fit. " + first.kind + " record " + std::to_string(first.record_number) +
+         ": " + shortened(first.value) + " stored as " + first.stored;
 }
 
 }  // namespace common

@@ -5,6 +5,18 @@
 
 namespace common {
 
+std::string_view MessageTable::record_text(int code) const {
+  for (const MessageEntry& entry : entries) {
+    if (entry.code != code) continue;
+    std::string_view text = entry.text;
+    if (entry.shows == MessageShows::record_number && text.starts_with(record_picture)) {
+      text.remove_prefix(record_picture.size());
+    }
+    return text;
+  }
+  return {};
+}
+
 void MessageRoutine::status_line(int code, int record_number) {
   pc_.screen.locate(kStatusRow, 1);
   show(code, record_number, false);

@@ -28,6 +28,9 @@ struct MessageEntry {
 struct MessageTable {
   std::string_view record_picture;  // "Record ### - " or "Record ## - "
   std::vector<MessageEntry> entries;
+
+  // A record message's own words, after its record picture: "Node Number NOT Valid!".
+  std::string_view record_text(int code) const;
 };
 
 inline constexpr double kHoldSeconds = 5.0;

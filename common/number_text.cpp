@@ -1,7 +1,9 @@
 #include "common/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -15,16 +17,40 @@ std::string sign_position(bool negative) {
   return negative ? "-" : " ";
 }
 
+// The digits after the first that write the value exactly. As m * 2^e with m odd, it has for
+// e < 0 as many significant digits as m * 5^-e: at most 8 for m and ceil(0.7 * -e) + 1 for
+// the power of five. As a whole number it has at most 39.
+int exact_precision(float magnitude) {
+  int exponent = 0;
+  float fraction = std::frexp(magnitude, &exponent);
+  auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+  int power = exponent - 24;
+  while (mantissa != 0 && mantissa % 2 == 0) {
+    mantissa /= 2;
+    ++power;
+  }
+  if (power >= 0) return 39;
+  return std::min(kExactDigits, 9 + (7 * -power + 9) / 10);
+}
+
 }  // namespace
 
 DecimalDigits decimal_digits(float magnitude, int significant) {
+  // The exact digits, as many as the value has, and the digit after the kept ones.
   char buffer[kExactDigits + 16];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits, static_cast<double>(magnitude));
+  int precision = std::max(exact_precision(magnitude), significant);
+  std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
+                    std::chars_format::scientific, precision);
+  *written.ptr = '\0';
   std::string all;
   char* p = buffer;
   for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') all.push_back(*p);
+    if (*p >= '0' && *p <= '9' && all.size() <= static_cast<std::size_t>(significant)) {
+      all.push_back(*p);
+    }
   }
+  all.resize(static_cast<std::size_t>(significant) + 1, '0');
   int first_power = std::atoi(p + 1);
 
   std::string kept = all.substr(0, static_cast<std::size_t>(significant));

@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   launcher::InstalledPrograms programs(launcher::InstalledPrograms::launcher_folder());
   auto open_console = [] { return std::make_unique<launcher::TerminalConsole>(); };
-  return launcher::volmerik({argv + 1, argv + argc}, programs, open_console, std::cerr);
+  return launcher::volmerik({argv + 1, argv + argc}, programs, open_console, std::cout, std::cerr);
 }

@@ -1,6 +1,8 @@
 #include "launcher/suite_menu.h"
 
 #include "common/prompts.h"
+#include "jobcheck/check_report.h"
+#include "jobcheck/job_check.h"
 #include "platform/cp437.h"
 
 namespace launcher {
@@ -16,6 +18,7 @@ constexpr int kChoiceColumn = 20;
 constexpr int kAvailabilityColumn = 55;
 constexpr int kPromptRow = 20;
 constexpr char kRuleCharacter = '\xCD';
+constexpr char kCheckKey = '4';
 
 // The job's path as the terminal shows it, fitted after its label: its start cut off when it
 // does not fit.
@@ -55,7 +58,9 @@ void SuiteMenu::draw(platform::Pc& pc) const {
     }
     row += 2;
   }
-  common::fast_print(pc, row, kChoiceColumn, "0) Quit");
+  common::fast_print(pc, row, kChoiceColumn,
+                     std::string(1, kCheckKey) + ") CHECK    - the job's three files together");
+  common::fast_print(pc, row + 2, kChoiceColumn, "0) Quit");
   common::fast_print(pc, kPromptRow, kChoiceColumn, "Press the number of your choice.");
   show_notice(pc);
 }
@@ -74,12 +79,32 @@ std::optional<SuiteProgram> SuiteMenu::choose(platform::Pc& pc) {
     }
     if (key.is_extended()) continue;
     if (key.code == '0') return std::nullopt;
+    if (key.code == kCheckKey) {
+      check_job(pc);
+      draw(pc);
+      continue;
+    }
     for (const ProgramEntry& entry : suite_programs()) {
       if (key.code != entry.menu_key) continue;
       if (programs_.available(entry.program)) return entry.program;
       notice_ = std::string(entry.name) + " is not available: it has not been built.";
       show_notice(pc);
     }
+  }
+}
+
+void SuiteMenu::check_job(platform::Pc& pc) {
+  PreparedLaunch launch = prepare_launch(job_path_, option_digit_);
+  if (!launch.request) {
+    notice_ = launch.refusal;
+    return;
+  }
+  const common::LaunchBlock& block = launch.request->block;
+  std::vector<jobcheck::Finding> findings = jobcheck::check_job(launch.request->folder, block);
+  std::string base_path = (launch.request->folder / block.base_name()).string();
+  std::string job_name = std::filesystem::path(job_path_).filename().string();
+  if (!jobcheck::report_job_check(pc, base_path, job_name, findings)) {
+    notice_ = "The job check's list could not be written.";
   }
 }
 

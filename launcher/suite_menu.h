@@ -10,8 +10,8 @@
 
 namespace launcher {
 
-// The suite's menu for one job: the three programs and "0" to quit. A program that is not
-// built is shown as not available and cannot be chosen.
+// The suite's menu for one job: the three programs, the job check and "0" to quit. A program that
+// is not built is shown as not available and cannot be chosen.
 class SuiteMenu {
  public:
   SuiteMenu(std::string job_path, int option_digit, ProgramStarter& programs)
@@ -22,12 +22,14 @@ class SuiteMenu {
   // refusal or a failed program is told on the next showing.
   int run(const OpenConsole& open_console);
 
-  // One showing: keys until "0" (none) or a program that is there.
+  // One showing: keys until "0" (none) or a program that is there. "4" checks the job and
+  // shows the list through the report frame, then the menu again.
   std::optional<SuiteProgram> choose(platform::Pc& pc);
 
  private:
   void draw(platform::Pc& pc) const;
   void show_notice(platform::Pc& pc) const;
+  void check_job(platform::Pc& pc);
   // Leaves in the notice what went wrong. Returns the signal that asked the launcher to stop
   // meanwhile, or 0.
   int start(SuiteProgram program);

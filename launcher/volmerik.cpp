@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "launcher/check_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/terminal/terminal.h"
 
@@ -12,7 +13,21 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kNotStartedStatus = 127;
 constexpr const char* kUsage =
-    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)";
+    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
+    "       volmerik --check JOB\n"
+    "       volmerik --help";
+constexpr const char* kHelp =
+    "\n"
+    "  JOB [DIGIT]          the suite menu on the job, the option digit handed to each program\n"
+    "  --start PROGRAM JOB  one program on the job, then back to the shell\n"
+    "  --check JOB          checks the job's mesh, load and property files, each alone and\n"
+    "                       against each other, and lists what it finds on standard output,\n"
+    "                       one finding a line: FILE:LINE: message. Exit status 0: no faults\n"
+    "                       (notes allowed), 1: faults, 2: a file could not be read.\n"
+    "  --help               this text\n"
+    "\n"
+    "A job is a file name such as BRIDGE.JOB; its files lie beside it: BRIDGE.MSH, BRIDGE.LDS,\n"
+    "BRIDGE.PRP. The job file itself need not exist.";
 
 struct Job {
   std::string path;
@@ -69,7 +84,19 @@ int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_conso
 }  // namespace
 
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& errors) {
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors) {
+  if (arguments.size() == 1 && arguments[0] == "--help") {
+    output << kUsage << "\n" << kHelp << "\n";
+    return 0;
+  }
+  if (!arguments.empty() && arguments[0] == "--check") {
+    std::optional<Job> job = read_job(arguments, 1);
+    if (!job || arguments.size() != 2) {
+      errors << kUsage << "\n";
+      return kUsageStatus;
+    }
+    return check_command(job->path, output, errors);
+  }
   bool one_program = !arguments.empty() && arguments[0] == "--start";
   std::optional<SuiteProgram> program;
   if (one_program && arguments.size() > 1) program = find_program(arguments[1]);

@@ -12,9 +12,11 @@ namespace launcher {
 // The launcher from its arguments (those after its own name) to its exit status:
 //   JOB [DIGIT]                  the menu, on consoles from open_console
 //   --start PROGRAM JOB [DIGIT]  one program, its exit status passed on
+//   --check JOB                  the job check's list on output, its status passed on
+//   --help                       what these are, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a
 // SIGTERM or SIGHUP that came while a program ran 128 + its number once the program ended.
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& errors);
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors);
 
 }  // namespace launcher

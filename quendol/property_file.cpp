@@ -13,7 +13,8 @@
 
 namespace quendol {
 
-void read_property_file(common::ProgramFrame& frame, PropertyRecords& records) {
+void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
+                        std::vector<int>* record_lines) {
   common::clear_line_array(records.lines);
   records.count = 0;
   std::unique_ptr<platform::InputChannel> file;
@@ -27,9 +28,12 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records) {
     count = kPropertyLimit;
   }
   for (int i = 1; i <= count; ++i) {
+    std::vector<common::FileItem> record =
+        items.record_items(property_file_layout(), step::kReadRecord);
+    if (record_lines) record_lines->push_back(items.line_number());
     records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(items.record_items(property_file_layout(), step::kReadRecord),
-                                  property_kind().fields, "Property", i, frame.messages());
+        common::record_from_items(record, property_kind().fields, "Property", i,
+                                  frame.messages());
     records.count = i;
   }
 }

@@ -15,8 +15,10 @@ struct PropertyRecords {
 };
 
 // Reads the property file into the records: the count, then each record's name and seven
-// values, as one stream of items across the lines.
-void read_property_file(common::ProgramFrame& frame, PropertyRecords& records);
+// values, as one stream of items across the lines. The file line on which each record begins
+// goes into record_lines, when given: entry i - 1 for record i.
+void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
+                        std::vector<int>* record_lines = nullptr);
 
 // Writes the records as the property file: the count in two columns, then each record line
 // with a comma in column 10.

@@ -17,6 +17,8 @@ class MeshReader {
  public:
   MeshReader(common::ProgramFrame& frame, platform::InputChannel& file)
       : frame_(frame), file_(file) {}
+  MeshReader(const MeshReader&) = delete;
+  MeshReader& operator=(const MeshReader&) = delete;
 
   int count(int step) { return common::read_data_count(frame_.errors(), file_, step); }
 
@@ -27,13 +29,15 @@ class MeshReader {
 
   // Records 1 to count of one kind, each from its own line, the count following them. The
   // lines after them are blank, so that no record of an earlier reading stays behind them.
+  // The file line of each record goes into file_lines, when given.
   void records(std::vector<common::RecordLine>& lines, int& count, int given, int limit,
                const common::RecordKind& kind, std::string_view kind_name,
-               const common::FileLayout& layout, int step) {
+               const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     common::clear_line_array(lines);
     count = 0;
     for (int n = 1; n <= std::min(given, limit); ++n) {
       std::string line = common::read_data_line(frame_.errors(), file_, step);
+      if (file_lines) file_lines->push_back(file_.lines_read());
       lines[static_cast<std::size_t>(n)] = common::record_from_items(
           common::record_items(line, layout), kind.fields, kind_name, n, frame_.messages());
       count = n;
@@ -47,12 +51,12 @@ class MeshReader {
 
  private:
   common::ProgramFrame& frame_;
-  platform::InputChannel& file_;
+  common::CountedInput file_;
 };
 
 }  // namespace
 
-void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh) {
+void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLines* lines) {
   std::unique_ptr<platform::InputChannel> file;
   frame.errors().attempt(step::kOpenMeshFile,
                          [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
@@ -61,14 +65,15 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh) {
   int nodes = reader.count(step::kReadNodeCount);
   reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
   reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(), "Node",
-                 node_file_layout(), step::kReadNode);
+                 node_file_layout(), step::kReadNode, lines ? &lines->nodes : nullptr);
   if (nodes <= 0) return;
   reader.pass_over(nodes, kNodeLimit, step::kReadNode);
 
   int members = reader.count(step::kReadMemberCount);
   reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
   reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
-                 "Member", member_file_layout(), step::kReadMember);
+                 "Member", member_file_layout(), step::kReadMember,
+                 lines ? &lines->members : nullptr);
 }
 
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,

@@ -58,9 +58,10 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_EQ(menu.row(0, 10), at(20, "1) TARVELO  - nodes and members"));
   EXPECT_EQ(menu.row(0, 12), not_available("2) BRISKAN  - load cases"));
   EXPECT_EQ(menu.row(0, 14), at(20, "3) QUENDOL  - member properties"));
-  EXPECT_EQ(menu.row(0, 16), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 16), at(20, "4) CHECK    - the job's three files together"));
+  EXPECT_EQ(menu.row(0, 18), at(20, "0) Quit"));
   EXPECT_EQ(menu.row(0, 20), at(20, "Press the number of your choice."));
-  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 18, 19, 21, 22, 23, 24, 25}) {
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 19, 21, 22, 23, 24, 25}) {
     EXPECT_EQ(menu.row(0, row), "") << "row " << row;
   }
   EXPECT_TRUE(menu.programs.starts.empty());
@@ -110,7 +111,7 @@ TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
 
 TEST(SuiteMenu, OtherKeysAreIgnored) {
   MenuRun menu;
-  menu.machine.type("4a")
+  menu.machine.type("5a")
       .press(platform::keys::kEnter)
       .press(platform::keys::function(1))
       .press(platform::Key::extended('0'))  // scan code 48 is no "0"
@@ -187,6 +188,35 @@ TEST(SuiteMenu, ARefusedJobIsToldOnTheScreen) {
   std::string refusal =
       "the job's folder does not exist: " + (menu.folder.path() / "missing").string();
   EXPECT_EQ(menu.row(1, 25), refusal.substr(0, 80));
+}
+
+TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
+  MenuRun menu;
+  menu.machine.type("4s").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+  EXPECT_TRUE(menu.programs.starts.empty());
+  ASSERT_EQ(menu.machine.waits().size(), 4u);
+  EXPECT_EQ(menu.row(1, 7), at(28, "Print to:"));
+  EXPECT_EQ(menu.row(2, 1), "Job check of BRIDGE.JOB: 3 faults");
+  EXPECT_EQ(menu.row(2, 3), "BRIDGE.MSH: the file is missing");
+  EXPECT_EQ(menu.row(2, 4), "BRIDGE.LDS: the file is missing");
+  EXPECT_EQ(menu.row(2, 5), "BRIDGE.PRP: the file is missing");
+  EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
+  EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
+}
+
+TEST(SuiteMenu, AJobCheckListThatCannotBeWrittenIsTold) {
+  MenuRun menu;
+  std::string report = (menu.folder.path() / "BRIDGE.CHK").string();
+  menu.machine.disk().fail(report, 1, platform::failure::kDeviceIo);
+  menu.machine.type("4d").press(platform::keys::kEnter).type("x0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 5u);
+  EXPECT_EQ(menu.row(2, 24), " ERROR:# 57 recovery at line 5010 NOT provided!");
+  EXPECT_EQ(menu.row(3, 25), "The job check's list could not be written.");
+  EXPECT_EQ(menu.row(4, 25), "");
+  EXPECT_FALSE(std::filesystem::exists(report));
 }
 
 }  // namespace

@@ -15,17 +15,20 @@ namespace {
 
 const std::filesystem::path kFakeProgram = LAUNCHER_FAKE_PROGRAM;
 const std::string kUsage =
-    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n";
+    "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
+    "       volmerik --check JOB\n"
+    "       volmerik --help\n";
 
 struct Launcher {
   test_support::TempFolder folder;
   platform::scripted::ScriptedPc machine{folder.path()};
   launcher_test::FakePrograms programs;
+  std::ostringstream output;
   std::ostringstream errors;
   std::string job = (folder.path() / "BRIDGE.JOB").string();
 
   int run(const std::vector<std::string>& arguments) {
-    return volmerik(arguments, programs, programs.console_opener(machine), errors);
+    return volmerik(arguments, programs, programs.console_opener(machine), output, errors);
   }
 };
 
@@ -41,7 +44,10 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"BRIDGE.JOB", "x"},
       {"BRIDGE.JOB", ""},
       {"BRIDGE.JOB", "1", "extra"},
-      {"--help"},
+      {"--help", "BRIDGE.JOB"},
+      {"--check"},
+      {"--check", "BRIDGE.JOB", "1"},
+      {"--check", "-x"},
       {"-s", "BRIDGE.JOB"},
   };
   for (const std::vector<std::string>& arguments : cases) {
@@ -59,18 +65,18 @@ TEST(Volmerik, StartRunsOneProgramAndPassesItsStatusOn) {
   InstalledPrograms installed(bin.path());
   test_support::TempFolder jobs;
   std::string job = (jobs.path() / "BRIDGE.JOB").string();
-  std::ostringstream errors;
+  std::ostringstream output, errors;
 
   for (std::string name : {"briskan", "BRISKAN", "BrisKan"}) {
-    EXPECT_EQ(volmerik({"--start", name, job, "6"}, installed, nullptr, errors), 6);
+    EXPECT_EQ(volmerik({"--start", name, job, "6"}, installed, nullptr, output, errors), 6);
   }
-  EXPECT_EQ(volmerik({"--start", "briskan", job}, installed, nullptr, errors), 0);
+  EXPECT_EQ(volmerik({"--start", "briskan", job}, installed, nullptr, output, errors), 0);
   EXPECT_EQ(errors.str(), "");
   std::map<std::string, std::string> report = launcher_test::fake_program_report(jobs.path());
   EXPECT_EQ(report["argv0"], (bin.path() / "briskan").string());
   EXPECT_EQ(report["cwd"], std::filesystem::canonical(jobs.path()).string());
 
-  EXPECT_EQ(volmerik({"--start", "tarvelo", job}, installed, nullptr, errors), 127);
+  EXPECT_EQ(volmerik({"--start", "tarvelo", job}, installed, nullptr, output, errors), 127);
   EXPECT_EQ(errors.str(), "volmerik: TARVELO is not available: it has not been built\n");
 }
 
@@ -117,11 +123,11 @@ TEST(Volmerik, AStopSignalEndsTheMenuWithTheTerminalRestored) {
 
 TEST(Volmerik, AConsoleThatCannotOpenIsReported) {
   Launcher launcher;
-  std::ostringstream errors;
+  std::ostringstream output, errors;
   OpenConsole no_terminal = []() -> std::unique_ptr<Console> {
     throw std::runtime_error("not a terminal");
   };
-  EXPECT_EQ(volmerik({launcher.job}, launcher.programs, no_terminal, errors), 1);
+  EXPECT_EQ(volmerik({launcher.job}, launcher.programs, no_terminal, output, errors), 1);
   EXPECT_EQ(errors.str(), "volmerik: not a terminal\n");
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "jobcheck/finding.h"
+#include "platform/pc.h"
+
+namespace jobcheck {
+
+// The job check's list as a report of the report frame: the destination chooser, then on the
+// disk the file base_path + "CHK" beside the job, on the printer, or on the screen 16 lines
+// a page under a line that sums the list up. A finding longer than a line goes on in the
+// next. False when a failure stopped the report before its end.
+bool report_job_check(platform::Pc& pc, const std::string& base_path, const std::string& job_name,
+                      const std::vector<Finding>& findings);
+
+// "2 faults and 1 note", "no faults".
+std::string findings_summary(const std::vector<Finding>& findings);
+
+}  // namespace jobcheck

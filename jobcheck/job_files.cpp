@@ -1,0 +1,152 @@
+#include "jobcheck/job_files.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "briskan/briskan.h"
+#include "briskan/load_file.h"
+#include "common/control.h"
+#include "common/error_handler.h"
+#include "common/fit_notices.h"
+#include "jobcheck/failure_words.h"
+#include "jobcheck/unattended_pc.h"
+#include "quendol/quendol.h"
+#include "tarvelo/tarvelo.h"
+
+namespace jobcheck {
+namespace {
+
+// A value that no text of its field's width can keep, at the line its record begins on.
+Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
+  std::string change = note.value + " stored as " + note.stored + " to fit its field";
+  for (const RecordPlace& place : file.places) {
+    if (place.program_kind == note.kind && place.number == note.record_number) {
+      return Finding{Severity::fault, file.name, place.line, place.label() + ": " + change};
+    }
+  }
+  return Finding{Severity::fault, file.name, 0,
+                 note.kind + " record " + std::to_string(note.record_number) + ": " + change};
+}
+
+// A file that ends early or a count that is no number stops on the line last read; any
+// other failure on the line after it, or on none when nothing was read.
+Finding failure_finding(const std::string& name, const common::UnattendedFailure& failed,
+                        int lines_read) {
+  bool on_last = failed.code == platform::failure::kInputPastEnd ||
+                 failed.code == platform::failure::kTypeMismatch;
+  int line = on_last ? lines_read : lines_read == 0 ? 0 : lines_read + 1;
+  return Finding{Severity::unreadable, name, line,
+                 "cannot be read: " + failure_words(failed.code) + " (failure " +
+                     std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")"};
+}
+
+// Runs a reader of the program on an unattended PC and takes down how it went; where the
+// records are is for fill_places to say once the reading is over.
+template <class Program>
+FileReading read_with(const std::filesystem::path& folder, const common::LaunchBlock& block,
+                      const std::function<void(common::ProgramFrame&)>& read,
+                      const std::function<void(FileReading&)>& fill_places) {
+  UnattendedPc machine(folder);
+  Program program(machine.pc());
+  common::ProgramFrame& frame = program.frame();
+  frame.start_up(block);
+  frame.errors().run_unattended();
+  FileReading file;
+  file.name = frame.data_file_name();
+  Severity notices = Severity::fault;
+  try {
+    read(frame);
+  } catch (const common::UnattendedFailure& failed) {
+    if (failed.code == platform::failure::kFileNotFound && machine.lines_read() == 0) {
+      file.state = FileState::missing;
+      file.problems.push_back(Finding{Severity::unreadable, file.name, 0, "the file is missing"});
+    } else {
+      file.state = FileState::unreadable;
+      file.problems.push_back(failure_finding(file.name, failed, machine.lines_read()));
+    }
+  } catch (const common::EndProgram&) {
+    // The reader refused the file with a held notice, which says why.
+    file.state = FileState::unreadable;
+    notices = Severity::unreadable;
+  }
+  fill_places(file);
+  // What the reader told on its way, by line, before the failure that ended it.
+  std::vector<Finding> told;
+  for (const HeldNotice& notice : machine.take_notices()) {
+    told.push_back(Finding{notices, file.name, notice.line, notice.text});
+  }
+  for (const common::FitNotices::Note& note : frame.messages().fit_notices.notes()) {
+    told.push_back(fit_finding(file, note));
+  }
+  std::stable_sort(told.begin(), told.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  file.problems.insert(file.problems.begin(), told.begin(), told.end());
+  return file;
+}
+
+void add_places(FileReading& file, const std::string& kind, const std::string& program_kind,
+                const std::vector<int>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    file.places.push_back(RecordPlace{kind, static_cast<int>(i) + 1, lines[i], program_kind});
+  }
+}
+
+}  // namespace
+
+int FileReading::line_of(std::string_view kind, int number) const {
+  for (const RecordPlace& place : places) {
+    if (place.kind == kind && place.number == number) return place.line;
+  }
+  return 0;
+}
+
+MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  MeshReading reading;
+  tarvelo::MeshFileLines lines;
+  reading.file = read_with<tarvelo::Tarvelo>(
+      folder, block,
+      [&](common::ProgramFrame& frame) { read_mesh_file(frame, reading.mesh, &lines); },
+      [&](FileReading& file) {
+        add_places(file, "node", "Node", lines.nodes);
+        add_places(file, "member", "Member", lines.members);
+      });
+  return reading;
+}
+
+std::string node_load_kind(int load_case) {
+  return "load case " + std::to_string(load_case) + ", node load";
+}
+
+std::string member_load_kind(int load_case) {
+  return "load case " + std::to_string(load_case) + ", member load";
+}
+
+LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  LoadReading reading;
+  briskan::LoadFileLines lines;
+  reading.file = read_with<briskan::Briskan>(
+      folder, block,
+      [&](common::ProgramFrame& frame) { read_load_file(frame, reading.cases, &lines); },
+      [&](FileReading& file) {
+        for (int c = 1; c <= briskan::kCaseLimit; ++c) {
+          std::size_t slot = static_cast<std::size_t>(c - 1);
+          std::string in_case = "Case " + std::to_string(c) + " ";
+          add_places(file, node_load_kind(c), in_case + "node load", lines.node_loads[slot]);
+          add_places(file, member_load_kind(c), in_case + "member load", lines.member_loads[slot]);
+        }
+      });
+  return reading;
+}
+
+PropertyReading read_properties(const std::filesystem::path& folder,
+                                const common::LaunchBlock& block) {
+  PropertyReading reading;
+  std::vector<int> lines;
+  reading.file = read_with<quendol::Quendol>(
+      folder, block,
+      [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
+      [&](FileReading& file) { add_places(file, "property record", "Property", lines); });
+  return reading;
+}
+
+}  // namespace jobcheck

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "briskan/load_cases.h"
+#include "common/launch_block.h"
+#include "jobcheck/finding.h"
+#include "quendol/property_file.h"
+#include "tarvelo/mesh_file.h"
+#include "tarvelo/mesh_records.h"
+
+namespace jobcheck {
+
+// A record of a file and the file line it begins on: "node 3" on line 4.
+struct RecordPlace {
+  std::string kind;  // "node", "member", "property record", "load case 2, member load"
+  int number;
+  int line;
+  std::string program_kind;  // as the program's reader names it: "Node", "Case 2 member load"
+  std::string label() const { return kind + " " + std::to_string(number); }
+};
+
+enum class FileState { read, missing, unreadable };
+
+// How one of the job's files was read: the reader's own messages, and whether its records
+// can be checked.
+struct FileReading {
+  std::string name;  // the data file: "PORTAL.MSH"
+  FileState state = FileState::read;
+  std::vector<Finding> problems;
+  std::vector<RecordPlace> places;  // every record read, in file order
+
+  bool usable() const { return state == FileState::read; }
+  // The line record number of that kind begins on; 0 when it has none.
+  int line_of(std::string_view kind, int number) const;
+};
+
+struct MeshReading {
+  FileReading file;
+  tarvelo::MeshRecords mesh;
+};
+
+struct LoadReading {
+  FileReading file;
+  briskan::LoadCaseSet cases;
+};
+
+// "load case 2, node load" and "load case 2, member load".
+std::string node_load_kind(int load_case);
+std::string member_load_kind(int load_case);
+
+struct PropertyReading {
+  FileReading file;
+  quendol::PropertyRecords records;
+};
+
+// Each file read by its program's own reader, in the job's folder, as the program does at
+// start-up with the block the suite menu would give it, but with nobody to answer: a file
+// that is missing or cannot be read gives up at once. Nothing is written.
+MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchBlock& block);
+LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block);
+PropertyReading read_properties(const std::filesystem::path& folder,
+                                const common::LaunchBlock& block);
+
+}  // namespace jobcheck

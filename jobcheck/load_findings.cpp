@@ -1,0 +1,87 @@
+#include "jobcheck/load_findings.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "briskan/load_records.h"
+#include "common/number_reading.h"
+
+namespace jobcheck {
+namespace {
+
+// Node numbers are whole numbers in both files; each is taken as the whole number nearest.
+double whole(const common::RecordLine& line, const common::FieldTriple& field) {
+  return common::round_half_even(common::field_number(line, field.column, field.width));
+}
+
+std::string number(double value) {
+  return std::to_string(static_cast<long long>(value));
+}
+
+using Member = std::pair<double, double>;
+
+struct MeshIndex {
+  std::set<double> nodes;
+  std::set<Member> members;
+};
+
+MeshIndex index_of(const tarvelo::MeshRecords& mesh) {
+  MeshIndex index;
+  for (int n = 1; n <= mesh.node_count; ++n) {
+    index.nodes.insert(
+        whole(mesh.node_lines[static_cast<std::size_t>(n)], tarvelo::node_field::kNumber));
+  }
+  for (int m = 1; m <= mesh.member_count; ++m) {
+    const common::RecordLine& line = mesh.member_lines[static_cast<std::size_t>(m)];
+    index.members.insert(
+        {whole(line, tarvelo::member_field::kBegin), whole(line, tarvelo::member_field::kEnd)});
+  }
+  return index;
+}
+
+}  // namespace
+
+std::vector<Finding> load_findings(const MeshReading& mesh, const LoadReading& loads) {
+  MeshIndex index = index_of(mesh.mesh);
+  const FileReading& file = loads.file;
+  std::vector<Finding> findings;
+  auto add = [&](const std::string& kind, int j, const std::string& message) {
+    findings.push_back(Finding{Severity::fault, file.name, file.line_of(kind, j),
+                               kind + " " + std::to_string(j) + ": " + message});
+  };
+  for (int c = 1; c <= loads.cases.case_count(); ++c) {
+    const briskan::LoadCase& load_case = loads.cases.slot(c);
+    for (int j = 1; j <= load_case.node_count; ++j) {
+      double node =
+          whole(load_case.node_lines[static_cast<std::size_t>(j)], briskan::node_load_field::kNode);
+      if (node == 0 || index.nodes.count(node) > 0) continue;
+      add(node_load_kind(c), j, "node " + number(node) + " is not in the mesh");
+    }
+    for (int j = 1; j <= load_case.member_count; ++j) {
+      const common::RecordLine& line = load_case.member_lines[static_cast<std::size_t>(j)];
+      Member member{whole(line, briskan::member_load_field::kBegin),
+                    whole(line, briskan::member_load_field::kEnd)};
+      if (member.first == 0 || member.second == 0 || member.first == member.second) continue;
+      if (index.members.count(member) > 0) continue;
+      std::string named = number(member.first) + "-" + number(member.second);
+      std::string message = "member " + named + " is not in the mesh";
+      if (index.members.count({member.second, member.first}) > 0) {
+        message += "; the mesh has it the other way round, " + number(member.second) + "-" +
+                   number(member.first);
+      }
+      add(member_load_kind(c), j, message);
+    }
+  }
+  return findings;
+}
+
+int load_count(const briskan::LoadCaseSet& cases) {
+  int count = 0;
+  for (int c = 1; c <= cases.case_count(); ++c) {
+    count += cases.slot(c).node_count + cases.slot(c).member_count;
+  }
+  return count;
+}
+
+}  // namespace jobcheck

@@ -1,0 +1,46 @@
+#include "jobcheck/unattended_pc.h"
+
+#include <stdexcept>
+
+#include "common/data_file_input.h"
+#include "common/prompts.h"
+
+namespace jobcheck {
+namespace {
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+}  // namespace
+
+// The readers ask for no key once their error handler runs unattended; one that did would
+// wait for ever.
+platform::Key UnattendedPc::wait_key() {
+  throw std::logic_error("a key was asked for while the job's files were checked");
+}
+
+void UnattendedPc::sleep_until(double moment) {
+  std::string held = trimmed(screen_.row_text(common::kStatusRow));
+  if (!held.empty()) notices_.push_back(HeldNotice{held, lines_read_});
+  if (moment > now_) now_ = moment;
+}
+
+platform::Failure UnattendedPc::open_input(const std::string& name,
+                                           std::unique_ptr<platform::InputChannel>& channel) {
+  lines_read_ = 0;
+  std::unique_ptr<platform::InputChannel> file;
+  platform::Failure failed = files_.open_input(name, file);
+  if (!failed) channel = std::make_unique<common::CountedInput>(std::move(file), lines_read_);
+  return failed;
+}
+
+// The check writes nothing.
+platform::Failure UnattendedPc::open_output(const std::string&,
+                                            std::unique_ptr<platform::OutputChannel>&) {
+  return platform::failure::kPermissionDenied;
+}
+
+}  // namespace jobcheck

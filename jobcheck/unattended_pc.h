@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file_disk.h"
+#include "platform/pc.h"
+
+namespace jobcheck {
+
+// A status-line message the program held for its user while it read a file, and the number
+// of the last line it had read when it did.
+struct HeldNotice {
+  std::string text;
+  int line;
+};
+
+// The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
+// jumps over every hold and notes the status line held, the files of the job's folder, each
+// line read counted, and a display that answers no question about itself.
+class UnattendedPc : public platform::Keyboard,
+                     public platform::Clock,
+                     public platform::Disk,
+                     public platform::display::DisplayProbe {
+ public:
+  explicit UnattendedPc(std::filesystem::path folder) : files_(std::move(folder)) {}
+  UnattendedPc(const UnattendedPc&) = delete;
+  UnattendedPc& operator=(const UnattendedPc&) = delete;
+
+  platform::Pc& pc() { return pc_; }
+
+  // What was held since the last call, and the lines of the file opened last.
+  std::vector<HeldNotice> take_notices() { return std::exchange(notices_, {}); }
+  int lines_read() const { return lines_read_; }
+
+  platform::Key wait_key() override;
+  double now() override { return now_; }
+  double seconds_since_midnight() override { return now_; }
+  void sleep_until(double moment) override;
+
+  platform::Failure open_input(const std::string& name,
+                               std::unique_ptr<platform::InputChannel>& channel) override;
+  platform::Failure open_output(const std::string& name,
+                                std::unique_ptr<platform::OutputChannel>& channel) override;
+
+  std::optional<platform::display::CombinationCodes> combination_codes() override {
+    return std::nullopt;
+  }
+  std::optional<int> enhanced_switch_setting() override { return std::nullopt; }
+  bool controller_answers(int) override { return false; }
+  std::uint8_t read_monochrome_status() override { return 0; }
+  int video_mode() override { return 3; }
+
+ private:
+  platform::TextScreen screen_;
+  platform::FileDisk files_;
+  platform::display::Display display_{*this};
+  platform::Pc pc_{screen_, *this, *this, *this, display_};
+  double now_ = 0;
+  std::vector<HeldNotice> notices_;
+  int lines_read_ = 0;  // of the file opened last, counted by its channel
+};
+
+}  // namespace jobcheck
