@@ -32,6 +32,9 @@ bool same_cases(const LoadCaseSet& a, const LoadCaseSet& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_support::check_round_trip<briskan::Briskan, LoadCaseSet>(
       std::string_view(reinterpret_cast<const char*>(data), size), "JOB.LDS",
-      briskan::read_load_file, briskan::write_load_file, same_cases);
+      [](common::ProgramFrame& frame, LoadCaseSet& cases) {
+        briskan::read_load_file(frame, cases);
+      },
+      briskan::write_load_file, same_cases);
   return 0;
 }

@@ -10,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using quendol::PropertyRecords;
   fuzz_support::check_round_trip<quendol::Quendol, PropertyRecords>(
       std::string_view(reinterpret_cast<const char*>(data), size), "JOB.PRP",
-      quendol::read_property_file, quendol::write_property_file,
+      [](common::ProgramFrame& frame, PropertyRecords& records) {
+        quendol::read_property_file(frame, records);
+      },
+      quendol::write_property_file,
       [](const PropertyRecords& a, const PropertyRecords& b) {
         return a.count == b.count && fuzz_support::same_records(a.lines, b.lines, a.count);
       });
