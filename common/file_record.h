@@ -12,7 +12,7 @@ namespace common {
 
 // Builds record line number record_number of a kind ("Node") from the items a data file
 // holds for it: each number in its number text, a field that stood blank kept blank, texts
-// left-justified, a control character in a text a blank in its own column. A number that no
+// left-justified once each control character in them has become a blank. A number that no
 // text of its field's width can keep is stored as the nearest one and noted in the message
 // routine's fit notices, so that no value changes unseen.
 RecordLine record_from_items(const std::vector<FileItem>& items,

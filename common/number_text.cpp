@@ -79,7 +79,7 @@ std::string fixed_form(const DecimalDigits& number) {
   int n = static_cast<int>(d.size());
   int e = number.exponent;
   int whole = e + n;
-  if (whole <= 0) return "." + std::string(static_cast<std::size_t>(-whole), '0') + d;
+  if (whole <= 0) return std::string(".").append(static_cast<std::size_t>(-whole), '0').append(d);
   if (e >= 0) return d + std::string(static_cast<std::size_t>(e), '0');
   return d.substr(0, static_cast<std::size_t>(whole)) + "." +
          d.substr(static_cast<std::size_t>(whole));
@@ -89,7 +89,7 @@ std::string exponent_form(const DecimalDigits& number) {
   const std::string& d = number.digits;
   int power = number.exponent + static_cast<int>(d.size()) - 1;
   std::string text(1, d[0]);
-  if (d.size() > 1) text += "." + d.substr(1);
+  if (d.size() > 1) text.append(".").append(d, 1);
   text += power < 0 ? "E-" : "E+";
   int magnitude = std::abs(power);
   std::string digits = std::to_string(magnitude);

@@ -6,7 +6,7 @@ namespace jobcheck {
 
 std::string finding_text(const Finding& finding, std::string_view folder) {
   std::string text = (std::filesystem::path(folder) / finding.file).string();
-  if (finding.line > 0) text += ":" + std::to_string(finding.line);
+  if (finding.line > 0) text.append(":").append(std::to_string(finding.line));
   text += ": ";
   if (finding.severity == Severity::note) text += "note: ";
   return text + finding.message;

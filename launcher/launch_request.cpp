@@ -27,7 +27,7 @@ PreparedLaunch prepare_launch(const std::string& job_path, int option_digit) {
   if (!std::filesystem::is_directory(folder, error)) {
     return refused("the job's folder does not exist: " + folder.string());
   }
-  std::string option_text = " " + std::to_string(option_digit);
+  std::string option_text = std::string(" ").append(std::to_string(option_digit));
   std::optional<common::LaunchBlock> block = common::LaunchBlock::build(option_text, name);
   if (!block) return refused("the job file's name does not fit a launch block: " + name);
   return PreparedLaunch{LaunchRequest{folder, *block}, ""};

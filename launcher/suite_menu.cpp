@@ -3,6 +3,7 @@
 #include "common/prompts.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
+#include "platform/cp437.h"
 
 namespace launcher {
 namespace {
@@ -19,15 +20,19 @@ constexpr int kPromptRow = 20;
 constexpr char kRuleCharacter = '\xCD';
 constexpr char kCheckKey = '4';
 
-// The job's path as it fits after its label, its start cut off when it does not.
+// The job's path as the terminal shows it, fitted after its label: its start cut off when it
+// does not fit.
 std::string shown_path(const std::string& path, std::size_t room) {
-  if (path.size() <= room) return path;
-  return "..." + path.substr(path.size() - (room - 3));
+  std::string shown = platform::cp437_from_utf8(path);
+  if (shown.size() <= room) return shown;
+  return "..." + shown.substr(shown.size() - (room - 3));
 }
 
-std::string fitted(std::string text) {
-  text.resize(platform::TextScreen::kColumns, ' ');
-  return text;
+// A notice names files in the terminal's text too.
+std::string fitted(const std::string& text) {
+  std::string shown = platform::cp437_from_utf8(text);
+  shown.resize(platform::TextScreen::kColumns, ' ');
+  return shown;
 }
 
 }  // namespace

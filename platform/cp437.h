@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,6 +12,10 @@ char32_t cp437_to_unicode(std::uint8_t byte);
 
 // The byte whose glyph is this character, if the character set has one.
 std::optional<std::uint8_t> unicode_to_cp437(char32_t character);
+
+// Text of the system's own, in UTF-8 (a file name, say), as screen bytes: each character
+// as its PC glyph, '?' for one the PC lacks and for each byte that is not UTF-8.
+std::string cp437_from_utf8(std::string_view text);
 
 // A plain ASCII stand-in for terminals that cannot show Unicode.
 char cp437_to_ascii(std::uint8_t byte);

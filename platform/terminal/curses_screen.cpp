@@ -13,16 +13,35 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/terminal/present_steps.h"
+
 namespace platform::terminal {
 namespace {
 
 // Short enough that Esc does not feel slow, long enough for a sequence to arrive whole.
 constexpr int kEscapeDelayMs = 50;
+constexpr int kMostSteps = 3;
 
+// Only the character set is taken from the user's locale: it says whether the terminal shows
+// UTF-8. Numbers keep their decimal point whatever the user's language, and loading every
+// other category costs the start of each program for nothing.
 void take_locale() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are written and read with a decimal point whatever the user's language.
-  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_CTYPE, "");
+}
+
+// A terminal that cannot place the cursor (dumb, a printing terminal) would show every text
+// on one row: as unusable as a type the system does not know.
+bool can_place_cursor() {
+  char* move = ::tigetstr("cup");
+  return move != nullptr && move != reinterpret_cast<char*>(-1);
+}
+
+std::runtime_error unusable_terminal() {
+  const char* type = std::getenv("TERM");
+  return std::runtime_error(std::string("cannot use the terminal type \"")
+                                .append(type ? type : "")
+                                .append("\": a full-screen terminal is needed, such as xterm "
+                                        "or the Linux console"));
 }
 
 void teach_sequences() {
@@ -50,11 +69,15 @@ CursesScreen::CursesScreen() {
   session_ = ::newterm(nullptr, stdout, stdin);
   if (session_ == nullptr) {
     give_back_signals();
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (type ? type : "") +
-                             "\"");
+    throw unusable_terminal();
   }
   ::set_term(session_);
+  if (!can_place_cursor()) {
+    ::endwin();
+    ::delscreen(session_);
+    give_back_signals();
+    throw unusable_terminal();
+  }
   if (std::getenv("ESCDELAY") == nullptr) ::set_escdelay(kEscapeDelayMs);
   ::raw();
   ::noecho();
@@ -139,9 +162,29 @@ void CursesScreen::take_size() {
 }
 
 void CursesScreen::draw_cells(const TextScreen& screen) {
+  TextScreen::Cells next = screen.snapshot().cells;
+  // A step can hold a row back because of a row that the step itself changes; the next step
+  // then lets it go. A few steps at most: the last one shows the screen as it is.
+  for (int steps = 0; shown_version_ && steps < kMostSteps; ++steps) {
+    std::optional<TextScreen::Cells> step = first_step(shown_cells_, next);
+    if (!step || *step == shown_cells_) break;
+    put_cells(*step);
+    // The cursor goes to its place with the last step only.
+    ::leaveok(stdscr, TRUE);
+    ::wnoutrefresh(stdscr);
+    ::doupdate();
+    shown_cells_ = *step;
+  }
+  put_cells(next);
+  shown_cells_ = next;
+  shown_version_ = screen.version();
+}
+
+void CursesScreen::put_cells(const TextScreen::Cells& cells) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell = screen.cell(row, column);
+      const Cell& cell =
+          cells[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)];
       wchar_t text[2] = {static_cast<wchar_t>(glyph(cell.character, glyphs_)), L'\0'};
       attr_t look = (cell.attribute & 0x70) != 0 ? A_REVERSE : A_NORMAL;
       cchar_t shown{};
@@ -150,7 +193,6 @@ void CursesScreen::draw_cells(const TextScreen& screen) {
       ::mvwadd_wch(stdscr, top_ + row - 1, left_ + column - 1, &shown);
     }
   }
-  shown_version_ = screen.version();
 }
 
 void CursesScreen::draw_notice() {

@@ -48,6 +48,7 @@ class CursesScreen {
 
  private:
   void draw_cells(const TextScreen& screen);
+  void put_cells(const TextScreen::Cells& cells);
   void draw_notice();
   void show_cursor(const TextScreen& screen);
   void take_size();
@@ -62,6 +63,7 @@ class CursesScreen {
   int top_ = 0;
   int left_ = 0;
   std::optional<std::uint64_t> shown_version_;  // none: the terminal needs a whole new picture
+  TextScreen::Cells shown_cells_{};             // what the terminal shows, when there is a version
   bool notice_shown_ = false;
   int beeps_rung_ = 0;
   int cursor_shape_ = -1;

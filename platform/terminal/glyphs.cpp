@@ -45,8 +45,15 @@ std::u32string size_notice(int columns, int rows, Glyphs glyphs) {
     std::string digits = std::to_string(n);
     return std::u32string(digits.begin(), digits.end());
   };
-  return U"needs " + number(TextScreen::kColumns) + times + number(TextScreen::kRows) + U", now " +
-         number(columns) + times + number(rows);
+  std::u32string notice = U"needs ";
+  notice += number(TextScreen::kColumns);
+  notice += times;
+  notice += number(TextScreen::kRows);
+  notice += U", now ";
+  notice += number(columns);
+  notice += times;
+  notice += number(rows);
+  return notice;
 }
 
 }  // namespace platform::terminal

@@ -32,7 +32,7 @@ int curses_code(Key key);
 // reads no clock: its owner calls time_out() once that wait has passed.
 class KeyDecoder {
  public:
-  static constexpr double kEscapeWait = 0.5;
+  static constexpr double kEscapeWait = 1.0;
 
   void feed_character(char32_t character);
   void feed_key_code(int code);

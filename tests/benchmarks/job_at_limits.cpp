@@ -20,11 +20,11 @@ std::string left(std::string text, std::size_t width) {
 }
 
 std::string count(int value) {
-  return " " + std::to_string(value) + " ";
+  return std::string(" ").append(std::to_string(value)).append(" ");
 }
 
 std::string type_name(int number) {
-  return "T" + std::to_string(number);
+  return std::string("T").append(std::to_string(number));
 }
 
 // Each node joined to the next, to the one after that, and the first three to the third

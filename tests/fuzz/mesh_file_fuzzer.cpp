@@ -1,30 +1,35 @@
-// The mesh file reader on any bytes: it must neither crash nor hang, and what it reads and
-// files must read back and file again as the very same bytes.
+// The mesh file's reader and writer on any bytes (see check_round_trip); the nodes are filed
+// in list order.
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <string_view>
 
+#include "tarvelo/bandwidth.h"
+#include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
-#include "tests/support/program_run.h"
+#include "tests/fuzz/support/round_trip.h"
 
 namespace {
 
-// Read the file, file it with "9", end. ENTER answers a failure report, N the finish
-// dialog after it; at the main menu both only draw it again.
-std::string read_and_file(const std::string& bytes) {
-  test_support::ProgramRun run;
-  run.machine.write_file("JOB.MSH", bytes);
-  run.machine.type("\rN90Y");
-  tarvelo::Tarvelo program(run.machine.pc());
-  program.run(test_support::launch_block("JOB.JOB"));
-  return run.machine.file("JOB.MSH");
+using tarvelo::MeshRecords;
+
+bool same_mesh(const MeshRecords& a, const MeshRecords& b) {
+  return a.node_count == b.node_count && a.member_count == b.member_count &&
+         fuzz_support::same_records(a.node_lines, b.node_lines, a.node_count) &&
+         fuzz_support::same_records(a.member_lines, b.member_lines, a.member_count);
+}
+
+void write_in_list_order(common::ProgramFrame& frame, const MeshRecords& mesh) {
+  tarvelo::NodeList in_list_order{};
+  tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
+  tarvelo::write_mesh_file(frame, mesh, in_list_order);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 32768) return 0;
-  std::string filed = read_and_file(std::string(reinterpret_cast<const char*>(data), size));
-  if (read_and_file(filed) != filed) std::abort();
+  fuzz_support::check_round_trip<tarvelo::Tarvelo, MeshRecords>(
+      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.MSH",
+      [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
+      write_in_list_order, same_mesh);
   return 0;
 }

@@ -1,30 +1,21 @@
-// The property file reader on any bytes: it must neither crash nor hang, and what it reads
-// and files must read back and file again as the very same bytes.
+// The property file's reader and writer on any bytes (see check_round_trip).
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <string_view>
 
+#include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tests/support/program_run.h"
-
-namespace {
-
-// Read the file, file it with "9", end. ENTER answers a failure report, N the finish
-// dialog after it; at the main menu both only draw it again.
-std::string read_and_file(const std::string& bytes) {
-  test_support::ProgramRun run;
-  run.machine.write_file("JOB.PRP", bytes);
-  run.machine.type("\rN90Y");
-  quendol::Quendol program(run.machine.pc());
-  program.run(test_support::launch_block("JOB.JOB"));
-  return run.machine.file("JOB.PRP");
-}
-
-}  // namespace
+#include "tests/fuzz/support/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 16384) return 0;
-  std::string filed = read_and_file(std::string(reinterpret_cast<const char*>(data), size));
-  if (read_and_file(filed) != filed) std::abort();
+  using quendol::PropertyRecords;
+  fuzz_support::check_round_trip<quendol::Quendol, PropertyRecords>(
+      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.PRP",
+      [](common::ProgramFrame& frame, PropertyRecords& records) {
+        quendol::read_property_file(frame, records);
+      },
+      quendol::write_property_file,
+      [](const PropertyRecords& a, const PropertyRecords& b) {
+        return a.count == b.count && fuzz_support::same_records(a.lines, b.lines, a.count);
+      });
   return 0;
 }

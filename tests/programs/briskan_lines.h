@@ -15,7 +15,9 @@ using test_support::right;
 // A node-load line of the load file: the node, then three forces and three moments.
 inline std::string node_load_line(const std::string& node, const std::vector<std::string>& values) {
   std::string line = right(node, 3);
-  for (std::size_t i = 0; i < 6; ++i) line += " " + right(i < values.size() ? values[i] : "0", 11);
+  for (std::size_t i = 0; i < 6; ++i) {
+    line.append(" ").append(right(i < values.size() ? values[i] : "0", 11));
+  }
   return line;
 }
 
@@ -47,7 +49,9 @@ inline std::string member_load_record(const std::string& file_line) {
 
 // A case header: node-load count, member-load count, members' weight, each plain-printed.
 inline std::string case_header(int nodes, int members, int weight) {
-  auto plain = [](int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; };
+  auto plain = [](int n) {
+    return std::string(n < 0 ? "-" : " ").append(std::to_string(n < 0 ? -n : n)).append(" ");
+  };
   return plain(nodes) + plain(members) + plain(weight);
 }
 
@@ -60,7 +64,7 @@ struct CaseLines {
 
 // The bytes of a load file with these cases.
 inline std::string load_file(const std::vector<CaseLines>& cases) {
-  std::vector<std::string> lines = {" " + std::to_string(cases.size()) + " "};
+  std::vector<std::string> lines = {std::string(" ").append(std::to_string(cases.size())) + " "};
   for (const CaseLines& c : cases) {
     lines.push_back(case_header(static_cast<int>(c.node_loads.size()),
                                 static_cast<int>(c.member_loads.size()), c.weight));

@@ -36,7 +36,7 @@ std::string property_line(const std::string& name, const std::string& area = ".0
 }
 
 std::string property_file(const std::vector<std::string>& records) {
-  std::vector<std::string> lines = {" " + std::to_string(records.size())};
+  std::vector<std::string> lines = {std::string(" ").append(std::to_string(records.size()))};
   lines.insert(lines.end(), records.begin(), records.end());
   return dos_lines(lines);
 }
@@ -53,7 +53,7 @@ const std::string kPortalProperties =
     property_file({property_line("COLUMN"), property_line("BEAM")});
 
 std::string count(int value) {
-  return " " + std::to_string(value) + " ";
+  return std::string(" ").append(std::to_string(value)).append(" ");
 }
 
 // A load file line of each kind: the node and its six values; the two nodes, the two
@@ -61,7 +61,7 @@ std::string count(int value) {
 std::string node_load(const std::string& node, const std::string& force = "-5") {
   std::string line = tarvelo_test::right(node, 3) + " " + tarvelo_test::right("0", 11) + " " +
                      tarvelo_test::right(force, 11);
-  for (int v = 0; v < 4; ++v) line += " " + tarvelo_test::right("0", 11);
+  for (int v = 0; v < 4; ++v) line.append(" ").append(tarvelo_test::right("0", 11));
   return line;
 }
 

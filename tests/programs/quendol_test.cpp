@@ -43,8 +43,8 @@ const std::string kTie = property_line(
 class QuendolTest : public ::testing::Test {
  protected:
   void write_property_file(const std::vector<std::string>& records) {
-    std::vector<std::string> lines = {records.size() < 10 ? " " + std::to_string(records.size())
-                                                          : std::to_string(records.size())};
+    std::string count = std::to_string(records.size());
+    std::vector<std::string> lines = {std::string(count.size() < 2 ? 1 : 0, ' ').append(count)};
     for (const std::string& record : records) lines.push_back(file_line(record));
     machine.write_file("BRIDGE.PRP", dos_lines(lines));
   }
@@ -177,7 +177,7 @@ TEST_F(QuendolTest, RecordsReadAsOneStreamOfItemsAcrossLines) {
 TEST_F(QuendolTest, MoreThanSixtyFourRecordsKeepTheFirstSixtyFourAfterMessageNine) {
   std::vector<std::string> records;
   for (int i = 1; i <= 70; ++i)
-    records.push_back(property_line("T" + std::to_string(i), {"1", "2"}));
+    records.push_back(property_line(std::string("T").append(std::to_string(i)), {"1", "2"}));
   write_property_file(records);
   then_finish();
   run_quendol();
@@ -315,7 +315,7 @@ TEST_F(QuendolTest, ThePrinterGetsOneJobWithEveryRecordOnARowOfItsOwn) {
 TEST_F(QuendolTest, TheScreenReportPagesSixteenRecordsUnderTheHeaderLines) {
   std::vector<std::string> records;
   for (int i = 1; i <= 17; ++i)
-    records.push_back(property_line("T" + std::to_string(i), {"1", "2"}));
+    records.push_back(property_line(std::string("T").append(std::to_string(i)), {"1", "2"}));
   write_property_file(records);
   machine.type("4s");
   machine.then([&] {
@@ -347,7 +347,7 @@ TEST_F(QuendolTest, SixteenRecordsOnTheScreenMakeOnePageAndAnEmptyListOnlyThePro
   for (int count : {16, 0}) {
     test_support::ProgramRun other;
     Quendol quendol(other.machine.pc());
-    std::vector<std::string> lines = {" " + std::to_string(count)};
+    std::vector<std::string> lines = {std::string(" ").append(std::to_string(count))};
     for (int i = 1; i <= count; ++i) lines.push_back(file_line(kSteel));
     other.machine.write_file("BRIDGE.PRP", dos_lines(lines));
     other.machine.type("4s");

@@ -58,9 +58,9 @@ inline std::string member_record(const std::string& file_line) {
 // The bytes of a mesh file: node count, node lines, member count, member lines.
 inline std::string mesh_file(const std::vector<std::string>& nodes,
                              const std::vector<std::string>& members) {
-  std::vector<std::string> lines = {" " + std::to_string(nodes.size()) + " "};
+  std::vector<std::string> lines = {std::string(" ").append(std::to_string(nodes.size())) + " "};
   lines.insert(lines.end(), nodes.begin(), nodes.end());
-  lines.push_back(" " + std::to_string(members.size()) + " ");
+  lines.push_back(std::string(" ").append(std::to_string(members.size())) + " ");
   lines.insert(lines.end(), members.begin(), members.end());
   return test_support::dos_lines(lines);
 }

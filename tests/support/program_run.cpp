@@ -3,7 +3,7 @@
 namespace test_support {
 
 common::LaunchBlock launch_block(const std::string& job_name, int option_digit) {
-  std::string option_text = " " + std::to_string(option_digit);
+  std::string option_text = std::string(" ").append(std::to_string(option_digit));
   return *common::LaunchBlock::build(option_text, job_name);
 }
 

@@ -2,6 +2,7 @@
 // BRISKAN and TARVELO as a user drives them, and the files they leave.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,7 +84,7 @@ TEST_F(SuiteFlow, QuendolFromTheSuiteMenuEditsChecksReportsFilesAndReturns) {
   EXPECT_TRUE(suite->contains(13, "IPE300"));
   suite->send(kDown);
   expect_row(*suite, 12, "IPE300");
-  EXPECT_TRUE(suite->contains(11, "HEB200"));
+  expect_row(*suite, 11, "HEB200");
   suite->send(kF2);
   expect_row(*suite, 2, "QUENDOL  Main Menu");
 
@@ -227,6 +228,60 @@ TEST_F(SuiteFlow, ANewJobShowsTheNewFileMessageAndTheQuestion) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->code, 0);
   EXPECT_FALSE(fs::exists(folder.path() / "NEW.PRP"));
+}
+
+TEST_F(SuiteFlow, AJobNameInUtf8ShowsAsTheTerminalsText) {
+  auto suite = start({(folder.path() / "Br\u00FCcke \u00E9t\u00E9.JOB").string()});
+  expect_row(*suite, 6, "/Br\u00FCcke \u00E9t\u00E9.JOB");
+  suite->send("0");
+  auto exit = suite->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+}
+
+// The picture after each move is the editor's, however the front end sent it; the bytes it
+// took are a figure for people, not a check.
+TEST_F(SuiteFlow, EditorMovesShowTheRightLinesAndWhatEachMoveCosts) {
+  auto tarvelo = start({"--start", "tarvelo", job()});
+  expect_row(*tarvelo, 2, "TARVELO  Main Menu");
+  tarvelo->send("1");
+  expect_row(*tarvelo, 12, "        1        12        0        6  1 1 1   1 1 1");
+  struct Move {
+    const char* name;
+    std::string bytes;
+    const char* field_row;  // what row 12 shows after the move
+    const char* row_above;
+  };
+  const Move moves[] = {
+      {"Down", kDown, "  2         0        0        0  1 1 1   1 1 1",
+       "  1        12        0        6  1 1 1   1 1 1"},
+      {"Down", kDown, "  3         0        0        6  1 1 1   1 1 1",
+       "  2         0        0        0  1 1 1   1 1 1"},
+      {"Up", "\033[A", "  2         0        0        0  1 1 1   1 1 1",
+       "  1        12        0        6  1 1 1   1 1 1"},
+      {"PgDn", "\033[6~", " 10        12        5        0  0 0 0   0 0 0",
+       "  9        12        0        0  1 1 1   1 1 1"},
+      {"a digit", "7", "      7          12        5        0  0 0 0   0 0 0",
+       "  9        12        0        0  1 1 1   1 1 1"},
+  };
+  std::string figures;
+  for (const Move& move : moves) {
+    tarvelo->take_output_for(100ms);
+    std::size_t before = tarvelo->bytes_received();
+    tarvelo->send(move.bytes);
+    expect_row(*tarvelo, 12, move.field_row);
+    expect_row(*tarvelo, 11, move.row_above);
+    EXPECT_TRUE(tarvelo->reverse(12, 7)) << move.name;
+    EXPECT_FALSE(tarvelo->reverse(11, 7)) << move.name;
+    tarvelo->take_output_for(100ms);
+    figures.append(" ").append(move.name).append(" ");
+    figures += std::to_string(tarvelo->bytes_received() - before);
+  }
+  RecordProperty("editor_move_bytes", figures);
+  std::printf("editor moves sent bytes:%s\n", figures.c_str());
+  tarvelo->send(kF1 + "y");
+  auto exit = tarvelo->wait_exit();
+  ASSERT_TRUE(exit);
 }
 
 TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo) {

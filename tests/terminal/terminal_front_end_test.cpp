@@ -209,6 +209,20 @@ TEST(TerminalFrontEnd, F2InAnyFormEndsTheProbeAndRestoresTheTerminal) {
   }
 }
 
+// A person reaches for the digit after Esc in well under a second, but not always in half of
+// one; after the wait the Esc stands alone and the digit is typed.
+TEST(TerminalFrontEnd, EscThenADigitWithinASecondIsTheFunctionKey) {
+  auto probe = ready_probe();
+  probe->send("\033");
+  probe->take_output_for(600ms);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(1, 0, 61))) << probe->row(kKeyRow);
+  probe->send("\033");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(2, 27, 0), 3s)) << probe->row(kKeyRow);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
+}
+
 TEST(TerminalFrontEnd, KeysTypedDuringAHoldAreKept) {
   auto probe = ready_probe();
   probe->send("h");
@@ -303,6 +317,25 @@ TEST(TerminalFrontEnd, TheTerminalCanBeGivenBackAndTakenAgain) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->signal, SIGTERM) << "the signal acts as it would without the terminal";
   EXPECT_FALSE(probe->alternate_screen());
+}
+
+TEST(TerminalFrontEnd, ATerminalThatCannotPlaceTheCursorIsRefusedLikeAnUnknownOne) {
+  struct Case {
+    std::string binary;
+    const char* type;
+  };
+  const std::string volmerik = suite_binary("volmerik").string();
+  for (const Case& c : {Case{TERMINAL_PROBE, "dumb"}, Case{TERMINAL_PROBE, "no-such-terminal"},
+                        Case{volmerik, "dumb"}}) {
+    std::vector<std::string> arguments = {c.binary};
+    if (c.binary == volmerik) arguments.push_back("JOB.JOB");
+    PtyTerminal terminal(Launch{arguments, {}, {}, {std::string("TERM=") + c.type}});
+    std::string message = std::string("cannot use the terminal type \"") + c.type + "\":";
+    EXPECT_TRUE(shows_anywhere(terminal, message)) << c.type << "\n" << terminal.screen_text();
+    auto exit = terminal.wait_exit();
+    ASSERT_TRUE(exit) << c.type;
+    EXPECT_EQ(exit->code, 1) << c.type;
+  }
 }
 
 // Not a check: the figure of what one cursor move costs on the line.

@@ -50,7 +50,7 @@ TEST(LaunchRequest, TheOptionTextIsABlankAndTheDigit) {
     PreparedLaunch launch = prepare_launch("BRIDGE.JOB", digit);
     ASSERT_TRUE(launch.request);
     const common::LaunchBlock& block = launch.request->block;
-    EXPECT_EQ(block.option_text(), " " + std::to_string(digit));
+    EXPECT_EQ(block.option_text(), std::string(" ").append(std::to_string(digit)));
     EXPECT_EQ(block.option_digit(), digit);
     // Every text ended by NUL, everything else zero.
     common::LaunchBlock::Bytes expected{};

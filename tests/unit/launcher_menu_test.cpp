@@ -78,6 +78,24 @@ TEST(SuiteMenu, ALongJobPathLosesItsStart) {
   EXPECT_EQ(menu.row(0, 7), at(15, "Option: 0"));
 }
 
+TEST(SuiteMenu, AJobNameInUtf8ShowsAsItsCharactersAndIsCutByThem) {
+  MenuRun menu;
+  menu.job = "/";
+  std::string on_screen = "/";
+  for (int i = 0; i < 60; ++i) {
+    menu.job += "\u00FC";
+    on_screen += '\x81';
+  }
+  menu.job += "/Br\u00FCcke.JOB";
+  on_screen +=
+      "/Br\x81"
+      "cke.JOB";
+  menu.machine.type("0");
+  menu.run();
+  std::string shown = "..." + on_screen.substr(on_screen.size() - 55);
+  EXPECT_EQ(menu.row(0, 6), at(15, "Job:    " + shown));
+}
+
 TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
   MenuRun menu;
   menu.programs.built = {SuiteProgram::tarvelo};

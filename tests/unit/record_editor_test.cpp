@@ -422,7 +422,8 @@ TEST(RecordEditor, AtTheLimitAFilledLastLineRefusesNewLinesAndABlankOneMakesRoom
     editing.press(kF5).press(kF3).press(kCtrlEnd).press(kF5).press(kF2).run();
     EXPECT_EQ(editing.beeps(), 3);
     EXPECT_EQ(editing.lines_in_use(), 6);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(editing.trimmed_line(n), "L" + std::to_string(n));
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(editing.trimmed_line(n), std::string("L").append(std::to_string(n)));
   }
   {
     Editing editing(kProperty, 5, 6);

@@ -48,6 +48,24 @@ TEST(TerminalGlyphs, TheBoxAndBlockCharactersAndArrows) {
   EXPECT_EQ(glyph(196, Glyphs::ascii), U'-');
 }
 
+TEST(TerminalGlyphs, Utf8TextBecomesTheGlyphsThePcHas) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/jobs/BRIDGE.JOB", "/jobs/BRIDGE.JOB"},
+      {"Br\u00FCcke \u00E9t\u00E9 \u03A9",
+       "Br\x81"
+       "cke \x82t\x82 \xEA"},             // in the PC's set
+      {"\u20AC\u4E2D", "??"},             // characters the PC lacks
+      {"a\nb\x7F", "a?b?"},               // control characters are never sent to the screen
+      {"\xFF\xC3", "??"},                 // not UTF-8, and a character cut short
+      {"\xC0\xAF\xED\xA0\x80", "?????"},  // an overlong form and a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp437_from_utf8(c.text), c.shown) << c.text;
+}
+
 TEST(TerminalGlyphs, SizeNoticeNamesBothSizes) {
   EXPECT_EQ(size_notice(80, 24, Glyphs::unicode), U"needs 80\u00D725, now 80\u00D724");
   EXPECT_EQ(size_notice(132, 10, Glyphs::ascii), U"needs 80x25, now 132x10");

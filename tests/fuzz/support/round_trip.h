@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/control.h"
+#include "common/program_frame.h"
+#include "common/record_line.h"
+#include "tests/fuzz/support/memory_pc.h"
+#include "tests/support/program_run.h"
+
+namespace fuzz_support {
+
+// How a reading step ended, as the program goes on from it.
+enum class Reading {
+  whole,    // the main menu
+  damaged,  // reported, then the finish dialog with what was read so far, which "9" files
+  ended,    // the program ends and files nothing
+};
+
+// Runs a program's reading step; a missing file cannot happen here.
+template <class Step>
+Reading read_as_the_program_does(Step step) {
+  try {
+    step();
+    return Reading::whole;
+  } catch (const common::GoToFinishDialog&) {
+    return Reading::damaged;
+  } catch (const common::EndProgram&) {
+    return Reading::ended;
+  }
+}
+
+// The frame as a program has it once started on the job JOB.JOB.
+inline void start_on_job(common::ProgramFrame& frame) {
+  frame.start_up(test_support::launch_block("JOB.JOB"));
+}
+
+[[noreturn]] inline void fault(const char* what) {
+  std::fprintf(stderr, "round trip: %s\n", what);
+  std::abort();
+}
+
+// Lines 1 to count of two line arrays.
+inline bool same_records(const std::vector<common::RecordLine>& a,
+                         const std::vector<common::RecordLine>& b, int count) {
+  for (int n = 1; n <= count; ++n) {
+    if (a[static_cast<std::size_t>(n)] != b[static_cast<std::size_t>(n)]) return false;
+  }
+  return true;
+}
+
+// A data file's reader and writer on any bytes: whatever the reader makes of them (a damaged
+// file as far as it was read), the writer files it so that the reader takes back the same
+// records, whole, and files them again as the same bytes. read(frame, records) and
+// write(frame, records) are the program's steps; same(a, b) compares two sets of records.
+template <class Program, class Records, class Read, class Write, class Same>
+void check_round_trip(std::string_view bytes, const std::string& file_name, Read read, Write write,
+                      Same same) {
+  MemoryPc machine;
+  Program program(machine.pc());
+  common::ProgramFrame& frame = program.frame();
+  start_on_job(frame);
+  machine.disk().put(file_name, std::string(bytes));
+  auto read_file = [&](Records& records) {
+    return read_as_the_program_does([&] { read(frame, records); });
+  };
+
+  // The records of a program are large line arrays; kept from one input to the next and
+  // put back to their start, they are not allocated anew for each.
+  static const Records kUnread{};
+  static Records first, again;
+  first = kUnread;
+  again = kUnread;
+
+  if (read_file(first) == Reading::ended) return;
+  write(frame, first);
+  const std::string filed = machine.disk().file(file_name);
+
+  if (read_file(again) != Reading::whole) fault("the filed records do not read back");
+  if (!same(first, again)) fault("the records read back differ");
+  write(frame, again);
+  if (machine.disk().file(file_name) != filed) fault("filed again, the bytes differ");
+}
+
+}  // namespace fuzz_support
