@@ -8,7 +8,8 @@
 namespace common {
 
 int program_main(int argc, char** argv,
-                 const std::function<int(platform::Pc&, const LaunchBlock&)>& run) {
+                 const std::function<int(platform::Pc&, const LaunchBlock&)>& run,
+                 platform::terminal::Terminal::Graphics graphics) {
   CommandTail tail = read_command_tail(argc > 1 ? argv[1] : "");
   if (tail.kind == CommandTail::Kind::empty) return 0;
   const char* program = argc > 0 ? argv[0] : "program";
@@ -17,7 +18,7 @@ int program_main(int argc, char** argv,
     return 2;
   }
   try {
-    platform::terminal::Terminal terminal;
+    platform::terminal::Terminal terminal(graphics);
     return run(terminal.pc(), *tail.block);
   } catch (const platform::terminal::Interrupted& interrupted) {
     return 128 + interrupted.signal_number;

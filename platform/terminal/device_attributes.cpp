@@ -35,25 +35,39 @@ std::string read_answer(int milliseconds) {
   return answer;
 }
 
+// The answer, "ESC [ ? ... c", taken out of what came in.
+DeviceAttributes split_answer(std::string input) {
+  DeviceAttributes attributes;
+  std::size_t start = input.find("\033[?");
+  std::size_t end = start == std::string::npos ? std::string::npos : input.find('c', start);
+  if (end == std::string::npos) {
+    attributes.typed = std::move(input);
+    return attributes;
+  }
+  attributes.sixel = attributes_list_sixel(input.substr(start, end + 1 - start));
+  attributes.typed = input.erase(start, end + 1 - start);
+  return attributes;
+}
+
 }  // namespace
 
-bool terminal_shows_sixel(int milliseconds) {
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
+DeviceAttributes ask_device_attributes(int milliseconds) {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return {};
   termios before{};
-  if (::tcgetattr(STDIN_FILENO, &before) != 0) return false;
+  if (::tcgetattr(STDIN_FILENO, &before) != 0) return {};
   termios quiet = before;
   // The answer must come in byte by byte and not show on the screen.
   quiet.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   quiet.c_cc[VMIN] = 1;
   quiet.c_cc[VTIME] = 0;
-  if (::tcsetattr(STDIN_FILENO, TCSANOW, &quiet) != 0) return false;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &quiet) != 0) return {};
   static constexpr char kRequest[] = "\033[c";
-  bool shows = false;
+  DeviceAttributes attributes;
   if (::write(STDOUT_FILENO, kRequest, sizeof kRequest - 1) == sizeof kRequest - 1) {
-    shows = attributes_list_sixel(read_answer(milliseconds));
+    attributes = split_answer(read_answer(milliseconds));
   }
   ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
-  return shows;
+  return attributes;
 }
 
 }  // namespace platform::terminal

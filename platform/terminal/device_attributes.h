@@ -1,10 +1,19 @@
 #pragma once
 
+#include <string>
+
 namespace platform::terminal {
 
-// Asks the terminal once, before the screen starts, for its primary device attributes, and
-// says whether they list sixel graphics. A terminal that does not answer within the time
-// given is taken to have none.
-bool terminal_shows_sixel(int milliseconds);
+// What the terminal said to a request for its primary device attributes: whether they list
+// sixel graphics, and the bytes that came in besides the answer, keys the user typed
+// meanwhile, which are not to be lost.
+struct DeviceAttributes {
+  bool sixel = false;
+  std::string typed;
+};
+
+// Asks the terminal once, before the screen starts. A terminal that does not answer within
+// the time given is taken to have no sixel graphics.
+DeviceAttributes ask_device_attributes(int milliseconds);
 
 }  // namespace platform::terminal

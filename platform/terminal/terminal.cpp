@@ -22,6 +22,7 @@
 #include "platform/terminal/screen_capture.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_display_probe.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 namespace {
@@ -43,11 +44,17 @@ constexpr int kAttributesWaitMs = 200;
 // The keyboard and the clock share one wait, so that keys typed during a hold are kept and
 // a resize or a request to stop is answered whatever the program waits for.
 struct Terminal::State : Keyboard, Clock {
+  explicit State(Graphics used)
+      : attributes(used == Graphics::used ? ask_device_attributes(kAttributesWaitMs)
+                                          : DeviceAttributes{}) {
+    feed_typed(attributes.typed);
+  }
+
   SignalWatch signals;  // first, so that no signal slips through while ncurses starts
   // Asked before ncurses starts, so that the answer does not reach it as keys.
-  bool sixel = terminal_shows_sixel(kAttributesWaitMs);
+  DeviceAttributes attributes;
   CursesScreen curses;
-  CursesGraphics graphics{sixel};
+  CursesGraphics graphics{attributes.sixel};
   bool graphics_shown = false;
   TextScreen screen;
   FileDisk files{"."};
@@ -95,6 +102,15 @@ struct Terminal::State : Keyboard, Clock {
       take_input();
       if (now() >= moment) return;
       wait_until(moment);
+    }
+  }
+
+  // Keys typed while the terminal was asked what it shows come first.
+  void feed_typed(std::string_view typed) {
+    for (std::size_t at = 0; at < typed.size();) {
+      auto character = utf8_character(typed, at);
+      decoder.feed_character(character ? character->first : U'?');
+      at += character ? character->second : 1;
     }
   }
 
@@ -178,7 +194,7 @@ struct Terminal::State : Keyboard, Clock {
   }
 };
 
-Terminal::Terminal() : state_(std::make_unique<State>()) {}
+Terminal::Terminal(Graphics graphics) : state_(std::make_unique<State>(graphics)) {}
 Terminal::~Terminal() = default;
 
 Pc& Terminal::pc() {

@@ -15,7 +15,9 @@ using Interrupted = platform::Interrupted;
 // clock blocks in the kernel. The terminal is restored when the object goes.
 class Terminal {
  public:
-  Terminal();
+  // Only a program that draws on the graphics screen asks the terminal what it can show.
+  enum class Graphics { unused, used };
+  explicit Terminal(Graphics graphics = Graphics::unused);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -284,6 +284,18 @@ TEST_F(SuiteFlow, EditorMovesShowTheRightLinesAndWhatEachMoveCosts) {
   ASSERT_TRUE(exit);
 }
 
+// Keys typed while a program starts, TARVELO asking the terminal what it can show among
+// them, reach the program: option digit 4 lets "0" end it at once.
+TEST_F(SuiteFlow, KeysTypedWhileAProgramStartsAreKept) {
+  for (const char* program : {"tarvelo", "briskan", "quendol"}) {
+    auto run = start({"--start", program, job(), "4"});
+    run->send("0");
+    auto exit = run->wait_exit();
+    ASSERT_TRUE(exit) << program << "\n" << run->screen_text();
+    EXPECT_EQ(exit->code, 0) << program;
+  }
+}
+
 TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo) {
   struct Case {
     std::string tail;
