@@ -7,14 +7,14 @@ namespace briskan {
 namespace {
 
 using briskan_test::CaseLines;
+using briskan_test::kMember3;
+using briskan_test::kNode7;
 using briskan_test::load_file;
 using briskan_test::member_load_line;
 using briskan_test::node_load_line;
 using platform::keys::kEnter;
 namespace failure = platform::failure;
 
-const std::string kNode7 = node_load_line("7", {"1000", "0", "-2.5E+07"});
-const std::string kMember3 = member_load_line("3", "12", "1.5", "1.5", "YA");
 const std::string kFile = load_file({{{kNode7}, {}, 0}, {{}, {kMember3}, 1}});
 
 class BriskanFailureTest : public ::testing::Test {

@@ -9,6 +9,10 @@ namespace {
 
 using briskan_test::case_header;
 using briskan_test::CaseLines;
+using briskan_test::kMember3;
+using briskan_test::kMember5;
+using briskan_test::kNode7;
+using briskan_test::kNode9;
 using briskan_test::load_file;
 using briskan_test::member_load_line;
 using briskan_test::member_load_record;
@@ -17,11 +21,6 @@ using briskan_test::node_load_record;
 using platform::keys::kEnter;
 using platform::scripted::row_of;
 using test_support::dos_lines;
-
-const std::string kNode7 = node_load_line("7", {"1000", "0", "-2.5E+07"});
-const std::string kNode9 = node_load_line("9", {"0", "-12.5", "0", "0", ".001", "0"});
-const std::string kMember3 = member_load_line("3", "12", "1.5", "1.5", "YA");
-const std::string kMember5 = member_load_line("5", "7", "-2", "-4", "ZL");
 
 // One run of BRISKAN on a load file of the given bytes, with the keys given after it.
 struct BriskanRun {

@@ -74,4 +74,10 @@ inline std::string load_file(const std::vector<CaseLines>& cases) {
   return test_support::dos_lines(lines);
 }
 
+// Loads that the tests share.
+inline const std::string kNode7 = node_load_line("7", {"1000", "0", "-2.5E+07"});
+inline const std::string kNode9 = node_load_line("9", {"0", "-12.5", "0", "0", ".001", "0"});
+inline const std::string kMember3 = member_load_line("3", "12", "1.5", "1.5", "YA");
+inline const std::string kMember5 = member_load_line("5", "7", "-2", "-4", "ZL");
+
 }  // namespace briskan_test
