@@ -31,9 +31,12 @@ std::size_t piece_length(std::string_view text, std::size_t width) {
 }
 
 // Line 0 the rule line, then each finding in lines of 80 characters, a long one going on in
-// indented lines.
+// indented lines; for a clean job one line that says so.
 std::vector<common::RecordLine> report_lines(const std::vector<Finding>& findings) {
   std::vector<common::RecordLine> lines{common::rule_line()};
+  // A clean job says so: a screen report of no lines would show nothing but its prompt.
+  if (findings.empty())
+    lines.push_back(common::line_from("Nothing found: no faults and no notes."));
   for (const Finding& finding : findings) {
     std::string text = finding_text(finding, "");
     std::string_view rest = text;

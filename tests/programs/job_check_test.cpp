@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "jobcheck/check_report.h"
 #include "launcher/check_command.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/program_run.h"
@@ -299,6 +300,19 @@ TEST(JobCheck, TheSampleJobIsClean) {
   std::string job = std::string(SUITE_EXAMPLES) + "/PORTAL.JOB";
   EXPECT_EQ(launcher::check_command(job, output, errors), 0);
   EXPECT_EQ(output.str(), "");
+}
+
+// On the screen a list of no lines would show nothing but the prompt: a clean job says so.
+TEST(JobCheck, ACleanJobsListOnTheScreenSaysThatNothingWasFound) {
+  test_support::ProgramRun run;
+  run.machine.type("s").press(platform::keys::kEnter);
+  EXPECT_TRUE(report_job_check(run.machine.pc(), "PORTAL.", "PORTAL.JOB", {}));
+  ASSERT_EQ(run.machine.waits().size(), 2u);
+  const auto& list = run.machine.waits()[1].screen;
+  EXPECT_EQ(platform::scripted::row_of(list, 1).substr(0, 34),
+            "Job check of PORTAL.JOB: no faults");
+  EXPECT_EQ(platform::scripted::row_of(list, 3).substr(0, 38),
+            "Nothing found: no faults and no notes.");
 }
 
 }  // namespace
