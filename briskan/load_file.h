@@ -22,9 +22,6 @@ struct LoadFileLines {
 // into lines, when given.
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
                     LoadFileLines* lines = nullptr);
-// The same from a channel already open.
-void read_load_cases(common::ProgramFrame& frame, platform::InputChannel& file, LoadCaseSet& cases,
-                     LoadFileLines* lines = nullptr);
 
 // The lines of the load file for the cases as they stand: the number of cases, then per case
 // its header, its node-load lines and its member-load lines.

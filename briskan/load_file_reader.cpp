@@ -88,16 +88,11 @@ class LoadFileReader {
 }  // namespace
 
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLines* lines) {
+  cases.clear();
   std::unique_ptr<platform::InputChannel> file;
   frame.errors().attempt(step::kOpenLoadFile,
                          [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
-  read_load_cases(frame, *file, cases, lines);
-}
-
-void read_load_cases(common::ProgramFrame& frame, platform::InputChannel& file, LoadCaseSet& cases,
-                     LoadFileLines* lines) {
-  cases.clear();
-  LoadFileReader reader(frame, file);
+  LoadFileReader reader(frame, *file);
   cases.set_case_count(reader.case_count());
   for (int c = 1; c <= cases.case_count(); ++c) {
     LoadCase& load_case = cases.slot(c);

@@ -11,6 +11,7 @@
 
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
+#include "tests/programs/property_lines.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -19,10 +20,8 @@ namespace fs = std::filesystem;
 using platform::keys::kEnter;
 using test_support::dos_lines;
 
-const std::string kSteel =
-    "STEEL    ,   78.5  2.1E+08  8.1E+07       .005      .0001      .0001      .0002 ";
-const std::string kAlu =
-    "ALU      ,     27    7E+07  2.6E+07       .004      .0001      .0001      .0002 ";
+using quendol_test::kAlu;
+using quendol_test::kSteel;
 const std::string kOneType = dos_lines({" 1", kSteel});
 const std::string kTwoTypes = dos_lines({" 2", kSteel, kAlu});
 

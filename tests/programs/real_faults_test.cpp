@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "quendol/quendol.h"
 #include "tests/programs/briskan_lines.h"
+#include "tests/programs/property_lines.h"
 #include "tests/support/program_run.h"
 
 namespace quendol {
@@ -22,10 +23,8 @@ namespace fs = std::filesystem;
 using platform::keys::kEnter;
 using test_support::dos_lines;
 
-const std::string kSteel =
-    "STEEL    ,   78.5  2.1E+08  8.1E+07       .005      .0001      .0001      .0002 ";
-const std::string kAlu =
-    "ALU      ,     27    7E+07  2.6E+07       .004      .0001      .0001      .0002 ";
+using quendol_test::kAlu;
+using quendol_test::kSteel;
 
 // A small memory file system of the test's own, mounted over a folder.
 class Mount {
