@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "common/suite_version.h"
 #include "launcher/check_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/terminal/terminal.h"
@@ -15,7 +16,8 @@ constexpr int kNotStartedStatus = 127;
 constexpr const char* kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
-    "       volmerik --help";
+    "       volmerik --help\n"
+    "       volmerik --version";
 constexpr const char* kHelp =
     "\n"
     "  JOB [DIGIT]          the suite menu on the job, the option digit handed to each program\n"
@@ -25,9 +27,18 @@ constexpr const char* kHelp =
     "                       one finding a line: FILE:LINE: message. Exit status 0: no faults\n"
     "                       (notes allowed), 1: faults, 2: a file could not be read.\n"
     "  --help               this text\n"
+    "  --version            the suite's version\n"
     "\n"
     "A job is a file name such as BRIDGE.JOB; its files lie beside it: BRIDGE.MSH, BRIDGE.LDS,\n"
     "BRIDGE.PRP. The job file itself need not exist.";
+
+// Help and version go to output whole, or the caller hears that they did not.
+int show(const std::string& text, std::ostream& output, std::ostream& errors) {
+  output << text << "\n" << std::flush;
+  if (output) return 0;
+  errors << "volmerik: cannot write to standard output\n";
+  return 1;
+}
 
 struct Job {
   std::string path;
@@ -86,8 +97,10 @@ int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_conso
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
              const OpenConsole& open_console, std::ostream& output, std::ostream& errors) {
   if (arguments.size() == 1 && arguments[0] == "--help") {
-    output << kUsage << "\n" << kHelp << "\n";
-    return 0;
+    return show(std::string(kUsage) + "\n" + kHelp, output, errors);
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    return show(common::version_line("volmerik"), output, errors);
   }
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<Job> job = read_job(arguments, 1);

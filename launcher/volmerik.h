@@ -14,6 +14,7 @@ namespace launcher {
 //   --start PROGRAM JOB [DIGIT]  one program, its exit status passed on
 //   --check JOB                  the job check's list on output, its status passed on
 //   --help                       what these are, on output
+//   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a
 // SIGTERM or SIGHUP that came while a program ran 128 + its number once the program ended.
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,

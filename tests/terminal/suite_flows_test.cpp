@@ -307,6 +307,8 @@ TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo
       {"   ", 0, ""},
       {"/no/such/block", 2, "not a launch block: /no/such/block"},
       {SUITE_EXAMPLES "/PORTAL.PRP", 2, "a launch block is 320 bytes"},
+      {"--version", 0, "{program} (frame-suite) " SUITE_VERSION},
+      {"--versions", 2, "not a launch block: --versions"},
   };
   for (const Case& c : cases) {
     for (const char* program : {"quendol", "tarvelo", "briskan"}) {
@@ -322,7 +324,9 @@ TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo
       } else {
         // One line, however the terminal's width folds it.
         std::string shown = terminal.row(1) + terminal.row(2);
-        EXPECT_NE(shown.find(c.message), std::string::npos) << terminal.screen_text();
+        std::string message = c.message;
+        if (message.starts_with("{program}")) message.replace(0, 9, program);
+        EXPECT_NE(shown.find(message), std::string::npos) << terminal.screen_text();
         EXPECT_EQ(terminal.row(3).find_first_not_of(' '), std::string::npos);
       }
     }

@@ -1,5 +1,6 @@
 #include "launcher/volmerik.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -17,7 +18,8 @@ const std::filesystem::path kFakeProgram = LAUNCHER_FAKE_PROGRAM;
 const std::string kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
-    "       volmerik --help\n";
+    "       volmerik --help\n"
+    "       volmerik --version\n";
 
 struct Launcher {
   test_support::TempFolder folder;
@@ -45,6 +47,8 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"BRIDGE.JOB", ""},
       {"BRIDGE.JOB", "1", "extra"},
       {"--help", "BRIDGE.JOB"},
+      {"--version", "BRIDGE.JOB"},
+      {"BRIDGE.JOB", "--version"},
       {"--check"},
       {"--check", "BRIDGE.JOB", "1"},
       {"--check", "-x"},
@@ -56,6 +60,31 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
     EXPECT_EQ(launcher.errors.str(), kUsage);
     EXPECT_TRUE(launcher.programs.starts.empty());
     EXPECT_EQ(launcher.programs.consoles_opened, 0);
+  }
+}
+
+TEST(Volmerik, HelpAndVersionGoToOutputAndStartNothing) {
+  struct Case {
+    std::string argument;
+    std::string output_pattern;
+  };
+  const std::vector<Case> cases = {
+      {"--help", "usage: volmerik .*  --version +the suite's version\n.*\n"},
+      {"--version", "volmerik \\(frame-suite\\) [0-9]+\\.[0-9]+\\.[0-9]+\n"},
+  };
+  for (const Case& each : cases) {
+    Launcher launcher;
+    EXPECT_EQ(launcher.run({each.argument}), 0);
+    EXPECT_THAT(launcher.output.str(), ::testing::MatchesRegex(each.output_pattern));
+    EXPECT_EQ(launcher.errors.str(), "");
+    EXPECT_TRUE(launcher.programs.starts.empty());
+    EXPECT_EQ(launcher.programs.consoles_opened, 0);
+
+    // Output that cannot be written is a failure, not a silent success.
+    Launcher full;
+    full.output.setstate(std::ios::badbit);
+    EXPECT_EQ(full.run({each.argument}), 1) << each.argument;
+    EXPECT_EQ(full.errors.str(), "volmerik: cannot write to standard output\n");
   }
 }
 
