@@ -9,6 +9,7 @@ packages=(
   libpng-dev libsixel-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   clang libclang-rt-14-dev
+  scdoc man-db groff-base
 )
 
 missing=()
