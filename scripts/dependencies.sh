@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   clang libclang-rt-14-dev
   scdoc man-db groff-base
+  dpkg-dev file
 )
 
 missing=()
