@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
-  libpng-dev libsixel-dev
+  libpng-dev libsixel-dev zlib1g-dev console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   clang libclang-rt-14-dev
 )

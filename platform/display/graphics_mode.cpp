@@ -14,4 +14,8 @@ const GraphicsMode* graphics_mode(int number) {
   return nullptr;
 }
 
+double pixel_aspect(const GraphicsMode& mode) {
+  return static_cast<double>(mode.aspect) * mode.ymax / mode.xmax;
+}
+
 }  // namespace platform::display

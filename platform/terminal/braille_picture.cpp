@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/terminal/side_spread.h"
+
 namespace platform::terminal {
 namespace {
 
@@ -12,23 +14,6 @@ constexpr double kMonitorAspect = 4.0 / 3.0;
 
 // The braille bit of the dot at (column 0..1, row 0..3) of a cell.
 constexpr std::uint8_t kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-
-// For each pixel along one side, the first and the last dot it lands on.
-struct Spread {
-  std::vector<int> first, last;
-};
-
-Spread spread(int pixels, int dots) {
-  Spread result{std::vector<int>(static_cast<std::size_t>(pixels)),
-                std::vector<int>(static_cast<std::size_t>(pixels))};
-  for (int p = 0; p < pixels; ++p) {
-    int first = static_cast<int>(static_cast<long long>(p) * dots / pixels);
-    int last = static_cast<int>((static_cast<long long>(p + 1) * dots - 1) / pixels);
-    result.first[static_cast<std::size_t>(p)] = first;
-    result.last[static_cast<std::size_t>(p)] = std::max(first, last);
-  }
-  return result;
-}
 
 char32_t ascii_cell(std::uint8_t dots) {
   int count = std::popcount(dots);

@@ -29,10 +29,16 @@ int curses_code(Key key);
 // slow line) are decoded here. Esc followed by a digit gives F1 to F10, as in terminal file
 // managers, because desktop terminals keep some function keys for themselves; so a lone Esc
 // is only known to be one when nothing has followed it for kEscapeWait seconds. The decoder
-// reads no clock: its owner calls time_out() once that wait has passed.
+// reads no clock: its owner calls time_out() once that wait has passed. Where a digit after
+// Esc means nothing, the owner waits only kSequenceWait, long enough for the rest of a
+// sequence on a slow line.
+//
+// What the terminal sends in answer to a question (ESC [ ? ... and a final byte) is no key:
+// it is kept apart as a report.
 class KeyDecoder {
  public:
   static constexpr double kEscapeWait = 1.0;
+  static constexpr double kSequenceWait = 0.05;
 
   void feed_character(char32_t character);
   void feed_key_code(int code);
@@ -45,6 +51,8 @@ class KeyDecoder {
 
   std::optional<Key> take();
   void discard() { keys_.clear(); }
+  // The whole report, its bytes as they came (they are ASCII).
+  std::optional<std::string> take_report();
 
  private:
   void ground_character(char32_t character);
@@ -55,6 +63,7 @@ class KeyDecoder {
 
   std::u32string escape_;  // Esc and what followed it so far
   std::deque<Key> keys_;
+  std::deque<std::string> reports_;
   int waits_begun_ = 0;
 };
 

@@ -223,6 +223,22 @@ TEST(TerminalFrontEnd, EscThenADigitWithinASecondIsTheFunctionKey) {
   EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
 }
 
+// Where a digit after Esc means nothing, the Esc counts at once: a digit half a second later
+// is a digit.
+TEST(TerminalFrontEnd, OutsideTheEditorEscCountsAtOnce) {
+  auto probe = ready_probe();
+  probe->send("p");
+  ASSERT_TRUE(probe->wait_for_text(kKeyRow, key_line(1, 'p', 0))) << probe->row(kKeyRow);
+  probe->send("\033");
+  probe->take_output_for(500ms);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
+  EXPECT_TRUE(probe->wait_for_text(kTypedRow, "typed: p3")) << probe->row(kTypedRow);
+  // Alt with a digit still comes in one piece, as the function key.
+  probe->send("\0333");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(4, 0, 61))) << probe->row(kKeyRow);
+}
+
 TEST(TerminalFrontEnd, KeysTypedDuringAHoldAreKept) {
   auto probe = ready_probe();
   probe->send("h");
