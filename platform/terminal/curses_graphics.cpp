@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/terminal/braille_picture.h"
+#include "platform/terminal/braille_screen.h"
 #include "platform/terminal/sixel_image.h"
 
 namespace platform::terminal {
@@ -85,14 +85,14 @@ void CursesGraphics::present_braille(const display::GraphicsScreen& screen, bool
   if (whole) ::werase(stdscr);
   std::optional<PixelSize> cell = cell_pixels();
   double aspect = cell ? static_cast<double>(cell->width) / cell->height : kUsualCellAspect;
-  CellPicture picture = braille_picture(screen, picture_frame(COLS, LINES, aspect), glyphs_);
-  const PictureFrame& frame = picture.frame;
-  for (int row = 0; row < frame.rows; ++row) {
-    for (int column = 0; column < frame.columns; ++column) {
-      wchar_t text[2] = {static_cast<wchar_t>(picture.at(row, column)), L'\0'};
+  TerminalCells terminal = braille_screen(screen, COLS, LINES, aspect, glyphs_);
+  for (int row = 0; row < terminal.rows; ++row) {
+    for (int column = 0; column < terminal.columns; ++column) {
+      wchar_t text[2] = {static_cast<wchar_t>(terminal.at(row, column)), L'\0'};
       cchar_t shown{};
       ::setcchar(&shown, text, A_NORMAL, 0, nullptr);
-      ::mvwadd_wch(stdscr, frame.top + row, frame.left + column, &shown);
+      // The bottom right cell is written although ncurses reports that it cannot move on.
+      ::mvwadd_wch(stdscr, row, column, &shown);
     }
   }
 }

@@ -49,7 +49,7 @@ std::optional<SixelPlace> sixel_place(const display::GraphicsMode& mode, int col
                                       PixelSize cell, std::optional<PixelSize> largest) {
   if (columns <= 0 || rows <= 1 || cell.width <= 0 || cell.height <= 0) return std::nullopt;
   // The shown width of the picture over its height.
-  const double shape = mode.width * display::pixel_aspect(mode) / mode.height;
+  const double shape = display::shown_shape(mode);
   double width = static_cast<double>(columns) * cell.width;
   double height = static_cast<double>(rows - 1) * cell.height;
   if (largest) {

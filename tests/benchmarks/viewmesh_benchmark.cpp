@@ -8,7 +8,7 @@
 
 #include "common/record_line.h"
 #include "platform/display/graphics_screen.h"
-#include "platform/terminal/braille_picture.h"
+#include "platform/terminal/braille_screen.h"
 #include "platform/terminal/sixel_image.h"
 #include "tarvelo/viewmesh_drawing.h"
 #include "tarvelo/viewmesh_projection.h"
@@ -82,13 +82,11 @@ void RedrawAndBraille(benchmark::State& state) {
   platform::display::GraphicsScreen screen;
   screen.set_mode(*platform::display::graphics_mode(9));
   const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
-  platform::terminal::PictureFrame picture_frame =
-      platform::terminal::picture_frame(columns, rows, 0.5);
   for (auto _ : state) {
     redraw(state, frame, screen);
-    platform::terminal::CellPicture picture = platform::terminal::braille_picture(
-        screen, picture_frame, platform::terminal::Glyphs::unicode);
-    benchmark::DoNotOptimize(picture.cells.data());
+    platform::terminal::TerminalCells terminal = platform::terminal::braille_screen(
+        screen, columns, rows, 0.5, platform::terminal::Glyphs::unicode);
+    benchmark::DoNotOptimize(terminal.cells.data());
   }
 }
 BENCHMARK(RedrawAndBraille)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMicrosecond);
