@@ -127,7 +127,7 @@ PtyTerminal::PtyTerminal(Launch launch) : size_(launch.size) {
       .sb_popline = nullptr,
   };
   vterm_screen_set_callbacks(vterm_screen_, &callbacks, this);
-  vterm_output_set_callback(vterm_, Events::output, this);
+  if (launch.answers) vterm_output_set_callback(vterm_, Events::output, this);
   vterm_screen_reset(vterm_screen_, 1);
 
   // Everything the child needs is made before the fork: after it, only exec.
