@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libpng-dev libsixel-dev zlib1g-dev console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
+  xvfb xterm x11-apps xdotool netpbm fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 

@@ -10,6 +10,7 @@
 
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -70,19 +71,7 @@ std::string space_frame_mesh() {
   return tarvelo_test::mesh_file(nodes, members);
 }
 
-class ViewMeshInTerminal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
-      fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
-    }
-  }
-  std::vector<std::string> tarvelo() const {
-    return {suite_binary("volmerik").string(), "--start", "tarvelo",
-            (folder.path() / "PORTAL.JOB").string()};
-  }
-  test_support::TempFolder folder;
-};
+using ViewMeshInTerminal = PortalJobTest;
 
 TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   TmuxSession tmux(folder.path(), tarvelo(), 80, 25);
