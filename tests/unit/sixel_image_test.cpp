@@ -121,7 +121,9 @@ TEST(SixelImage, TheScaledPictureHoldsTheTextAndLosesNoLine) {
   screen.print("L");
   const std::vector<std::uint8_t> shown = display::shown_pixels(screen);
   // Smaller: the line is still there; larger: every pixel of it a block.
-  for (auto [width, height] : {std::pair{320, 175}, std::pair{1280, 700}}) {
+  for (auto [scaled_width, scaled_height] : {std::pair{320, 175}, std::pair{1280, 700}}) {
+    // Named again, for the lambda below to take.
+    const int width = scaled_width, height = scaled_height;
     ScaledPicture picture = scaled_picture(screen, width, height);
     ASSERT_EQ(picture.indices.size(), static_cast<std::size_t>(width * height));
     auto at = [&](int x, int y) {
@@ -138,7 +140,7 @@ TEST(SixelImage, TheScaledPictureHoldsTheTextAndLosesNoLine) {
     }
     EXPECT_GT(lit, 0) << width;
   }
-  EXPECT_NE(std::count(shown.begin(), shown.end(), 15), 640);  // the text is painted in
+  EXPECT_GT(std::count(shown.begin(), shown.end(), 15), 640);  // the text is painted in
 }
 
 TEST(SixelImage, RowsOfThePictureGoOutAsOneImageThatDecodesBack) {
