@@ -30,8 +30,8 @@ int curses_code(Key key);
 // managers, because desktop terminals keep some function keys for themselves; so a lone Esc
 // is only known to be one when nothing has followed it for kEscapeWait seconds. The decoder
 // reads no clock: its owner calls time_out() once that wait has passed. Where a digit after
-// Esc means nothing, the owner waits only kSequenceWait, long enough for the rest of a
-// sequence on a slow line.
+// Esc means nothing, the owner waits for a lone Esc only kSequenceWait, as long as the rest
+// of a sequence takes to follow its Esc; a sequence under way has the whole wait.
 //
 // What the terminal sends in answer to a question (ESC [ ? ... and a final byte) is no key:
 // it is kept apart as a report.
@@ -46,6 +46,8 @@ class KeyDecoder {
 
   // An Esc waits for what follows it.
   bool pending() const { return !escape_.empty(); }
+  // Only the Esc has come yet, nothing of a sequence.
+  bool lone_escape() const { return escape_.size() == 1; }
   // Counts the waits begun, so the owner can start its timer afresh for each.
   int waits_begun() const { return waits_begun_; }
 

@@ -123,7 +123,7 @@ struct Terminal::State : Keyboard, Clock {
 
   std::optional<double> escape_deadline() const {
     if (!escape_since) return std::nullopt;
-    return *escape_since + escape_wait;
+    return *escape_since + (decoder.lone_escape() ? escape_wait : KeyDecoder::kEscapeWait);
   }
 
   // Once, when the program first opens its graphics screen; the answers come in among the
