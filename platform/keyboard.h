@@ -10,6 +10,10 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual Key wait_key() = 0;
+  // The same for a reader to which Esc and a digit are a function key (F1 to F10, 0 for
+  // F10), as the record editor's: where the terminal sends Esc alone, it counts only once a
+  // moment has passed without a digit. Every other reader gets an Esc at once.
+  virtual Key wait_key_with_escape_digits() { return wait_key(); }
 };
 
 }  // namespace platform

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
-  libpng-dev libsixel-dev
+  libpng-dev libsixel-dev zlib1g-dev console-setup-linux
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
+  xvfb xterm x11-apps xdotool netpbm fonts-dejavu-core
   clang libclang-rt-14-dev
   scdoc man-db groff-base
   dpkg-dev file

@@ -131,6 +131,7 @@ void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh, const Viewe
   const GraphicsMode* graphics = platform::display::graphics_mode(mode.mode);
   if (graphics == nullptr) return;
   platform::Pc& pc = frame.pc();
+  pc.display.prepare_graphics();
   pc.screen.clear();
   common::fast_print(pc, 10, 30, "Checking data.");
   std::optional<std::vector<MemberEnds>> ends = member_ends(frame, mesh);

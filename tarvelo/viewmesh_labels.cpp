@@ -58,16 +58,16 @@ void draw_glyph_label(GraphicsScreen& screen, int hundreds, int tens, int units,
                       bool label_snap) {
   if (x > 626 || x < 13 || y < 7 || y > 184) return;
   int top = label_snap ? (y & ~7) : y - 3;
-  if (hundreds != 0) {
-    put_digit(screen, hundreds, x - 12, top);
-    put_digit(screen, tens, x - 4, top);
-    put_digit(screen, units, x + 4, top);
-  } else if (tens != 0) {
-    put_digit(screen, tens, x - 8, top);
-    put_digit(screen, units, x, top);
-  } else {
-    put_digit(screen, units, x - 4, top);
+  std::string digits;
+  if (hundreds != 0) digits += static_cast<char>('0' + hundreds);
+  if (hundreds != 0 || tens != 0) digits += static_cast<char>('0' + tens);
+  digits += static_cast<char>('0' + units);
+  const int left = x - 4 * static_cast<int>(digits.size());
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    put_digit(screen, digits[i] - '0', left + 8 * static_cast<int>(i), top);
   }
+  screen.add_caption(
+      {digits, x, y, left, top, left + 8 * static_cast<int>(digits.size()) - 1, top + 7, false});
 }
 
 TextCell label_cell(const platform::display::GraphicsMode& mode, int px, int py, int length) {
@@ -103,6 +103,9 @@ void label_all_nodes(GraphicsScreen& screen, const MeshRecords& mesh, const Proj
         cell.column <= GraphicsScreen::kTextColumns - length) {
       screen.locate(cell.row, cell.column);
       screen.print(s);
+      const int left = (cell.column - 1) * mode.cell_width, top = screen.row_top(cell.row);
+      screen.add_caption({s, px, py, left, top, left + length * mode.cell_width - 1,
+                          top + mode.cell_height - 1, true});
     }
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/display/display_probe.h"
 #include "platform/display/graphics_screen.h"
@@ -17,6 +19,13 @@ class Display {
   DisplayProbe& probe() { return probe_; }
   GraphicsScreen& graphics() { return graphics_; }
   const GraphicsScreen& graphics() const { return graphics_; }
+
+  // The program is about to draw: a front end that has yet to find out how its terminal
+  // shows pictures asks now, while the program's first screens are read.
+  void prepare_graphics() {
+    if (preparer_) preparer_();
+  }
+  void set_preparer(std::function<void()> preparer) { preparer_ = std::move(preparer); }
 
   // Mode 2, 3 or 9; the screen starts cleared.
   void enter_graphics(const GraphicsMode& mode);
@@ -36,6 +45,7 @@ class Display {
   DisplayProbe& probe_;
   GraphicsScreen graphics_;
   bool in_graphics_ = false;
+  std::function<void()> preparer_;
   std::string capture_stem_ = "screen";
   std::uint64_t switches_ = 0;
 };

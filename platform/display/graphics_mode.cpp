@@ -14,4 +14,12 @@ const GraphicsMode* graphics_mode(int number) {
   return nullptr;
 }
 
+double pixel_aspect(const GraphicsMode& mode) {
+  return static_cast<double>(mode.aspect) * mode.ymax / mode.xmax;
+}
+
+double shown_shape(const GraphicsMode& mode) {
+  return mode.width * pixel_aspect(mode) / mode.height;
+}
+
 }  // namespace platform::display

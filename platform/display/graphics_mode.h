@@ -19,6 +19,13 @@ struct GraphicsMode {
 
 inline constexpr int kNoGraphics = 0;
 
+// The width of one pixel over its height, as the monitor shows it: the drawing area, xmax
+// pixels across and ymax down, is aspect times as wide as it is high. Below 1 where pixels
+// are taller than wide.
+double pixel_aspect(const GraphicsMode& mode);
+// The whole screen's width over its height, as the monitor shows it.
+double shown_shape(const GraphicsMode& mode);
+
 // The mode with that number, or none for 0 and every number that is not a mode.
 const GraphicsMode* graphics_mode(int number);
 

@@ -30,6 +30,7 @@ void GraphicsScreen::set_mode(const GraphicsMode& mode) {
   mode_ = &mode;
   pixels_.assign(static_cast<std::size_t>(mode.width * mode.height), 0);
   text_.assign(static_cast<std::size_t>(mode.text_rows * kTextColumns), kNoText);
+  captions_.clear();
   cursor_row_ = 1;
   cursor_column_ = 1;
   ++version_;
@@ -38,6 +39,7 @@ void GraphicsScreen::set_mode(const GraphicsMode& mode) {
 void GraphicsScreen::clear() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
   std::fill(text_.begin(), text_.end(), kNoText);
+  captions_.clear();
   cursor_row_ = 1;
   cursor_column_ = 1;
   ++version_;
@@ -88,6 +90,9 @@ void GraphicsScreen::fill_background(int x1, int y1, int x2, int y2) {
       text_[cell_index(row, column)] = kNoText;
     }
   }
+  std::erase_if(captions_, [&](const Caption& caption) {
+    return caption.left <= x2 && caption.right >= x1 && caption.top <= y2 && caption.bottom >= y1;
+  });
   ++version_;
 }
 
@@ -144,6 +149,26 @@ std::string GraphicsScreen::text_row(int row) const {
     text.push_back(cell == kNoText ? ' ' : static_cast<char>(cell));
   }
   return text;
+}
+
+void GraphicsScreen::add_caption(Caption caption) {
+  captions_.push_back(std::move(caption));
+  ++version_;
+}
+
+bool GraphicsScreen::in_caption_pixels(int x, int y) const {
+  return std::any_of(captions_.begin(), captions_.end(), [&](const Caption& caption) {
+    return !caption.in_cells && x >= caption.left && x <= caption.right && y >= caption.top &&
+           y <= caption.bottom;
+  });
+}
+
+bool GraphicsScreen::in_caption_cells(int row, int column) const {
+  const int x = (column - 1) * mode_->cell_width, y = row_top(row);
+  return std::any_of(captions_.begin(), captions_.end(), [&](const Caption& caption) {
+    return caption.in_cells && x >= caption.left && x <= caption.right && y >= caption.top &&
+           y <= caption.bottom;
+  });
 }
 
 std::uint8_t GraphicsScreen::pixel(int x, int y) const {

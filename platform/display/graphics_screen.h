@@ -57,6 +57,22 @@ class GraphicsScreen {
   // The cells that hold text, in pixels: the top of a row.
   int row_top(int row) const { return (row - 1) * mode_->cell_height; }
 
+  // Text that names a point of the picture, drawn there into the pixels, or written into
+  // the text cells that the box covers (in_cells). A front end that shows
+  // the picture too coarsely for either shows the text itself at the point instead. Captions
+  // go with the next clear, and with a background fill over them.
+  struct Caption {
+    std::string text;
+    int x = 0, y = 0;                              // the point, in pixels
+    int left = 0, top = 0, right = 0, bottom = 0;  // the pixels of the drawing
+    bool in_cells = false;
+  };
+  void add_caption(Caption caption);
+  const std::vector<Caption>& captions() const { return captions_; }
+  // Whether the pixel, or the text cell, belongs to a caption's drawing.
+  bool in_caption_pixels(int x, int y) const;
+  bool in_caption_cells(int row, int column) const;
+
   std::uint8_t pixel(int x, int y) const;
   void set_pixel(int x, int y, std::uint8_t colour);
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
@@ -81,6 +97,7 @@ class GraphicsScreen {
   const GraphicsMode* mode_;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> text_;  // text rows x 80 code-page-437 bytes, or kNoText
+  std::vector<Caption> captions_;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
   std::uint64_t version_ = 0;

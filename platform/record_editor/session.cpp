@@ -47,7 +47,7 @@ bool Session::run() {
   Outcome outcome = Outcome::editing;
   while (outcome == Outcome::editing) {
     draw();
-    Key key = pc_.keyboard.wait_key();
+    Key key = pc_.keyboard.wait_key_with_escape_digits();
     if (std::optional<Command> command = command_for(key)) {
       outcome = perform(*command);
     } else if (!key.is_extended()) {

@@ -4,31 +4,15 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/terminal/side_spread.h"
+
 namespace platform::terminal {
 namespace {
 
 constexpr char32_t kBrailleBlank = 0x2800;  // the dots are its low eight bits
-constexpr double kMonitorAspect = 4.0 / 3.0;
 
 // The braille bit of the dot at (column 0..1, row 0..3) of a cell.
 constexpr std::uint8_t kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-
-// For each pixel along one side, the first and the last dot it lands on.
-struct Spread {
-  std::vector<int> first, last;
-};
-
-Spread spread(int pixels, int dots) {
-  Spread result{std::vector<int>(static_cast<std::size_t>(pixels)),
-                std::vector<int>(static_cast<std::size_t>(pixels))};
-  for (int p = 0; p < pixels; ++p) {
-    int first = static_cast<int>(static_cast<long long>(p) * dots / pixels);
-    int last = static_cast<int>((static_cast<long long>(p + 1) * dots - 1) / pixels);
-    result.first[static_cast<std::size_t>(p)] = first;
-    result.last[static_cast<std::size_t>(p)] = std::max(first, last);
-  }
-  return result;
-}
 
 char32_t ascii_cell(std::uint8_t dots) {
   int count = std::popcount(dots);
@@ -40,19 +24,22 @@ void lay_text(const display::GraphicsScreen& screen, CellPicture& picture, Glyph
   const PictureFrame& frame = picture.frame;
   const int text_rows = screen.mode().text_rows;
   const int text_columns = display::GraphicsScreen::kTextColumns;
-  for (int row = 1; row <= text_rows; ++row) {
+  // The last row is the status line, which the terminal shows on a row of its own.
+  for (int row = 1; row < text_rows; ++row) {
     int at_row = (row - 1) * frame.rows / text_rows;
     int column = 1;
+    const auto laid = [&](int at) {
+      return screen.text_cell(row, at) != display::GraphicsScreen::kNoText &&
+             !screen.in_caption_cells(row, at);
+    };
     while (column <= text_columns) {
-      if (screen.text_cell(row, column) == display::GraphicsScreen::kNoText) {
+      if (!laid(column)) {
         ++column;
         continue;
       }
       // A run of text keeps its characters side by side from where its first one falls.
       int at_column = (column - 1) * frame.columns / text_columns;
-      for (; column <= text_columns &&
-             screen.text_cell(row, column) != display::GraphicsScreen::kNoText;
-           ++column, ++at_column) {
+      for (; column <= text_columns && laid(column); ++column, ++at_column) {
         if (at_column >= frame.columns) continue;
         picture.cells[static_cast<std::size_t>(at_row * frame.columns + at_column)] =
             glyph(screen.text_cell(row, column), glyphs);
@@ -63,15 +50,16 @@ void lay_text(const display::GraphicsScreen& screen, CellPicture& picture, Glyph
 
 }  // namespace
 
-PictureFrame picture_frame(int terminal_columns, int terminal_rows, double cell_aspect) {
+PictureFrame picture_frame(int terminal_columns, int terminal_rows, double cell_aspect,
+                           double shape) {
   if (terminal_columns <= 0 || terminal_rows <= 0) return {};
   if (!(cell_aspect > 0)) cell_aspect = 0.5;
-  // columns * cell width : rows * cell height = 4 : 3
+  // columns * cell width : rows * cell height = shape
   int rows = terminal_rows;
-  int columns = static_cast<int>(rows * kMonitorAspect / cell_aspect + 0.5);
+  int columns = static_cast<int>(rows * shape / cell_aspect + 0.5);
   if (columns > terminal_columns) {
     columns = terminal_columns;
-    rows = std::max(1, static_cast<int>(columns * cell_aspect / kMonitorAspect + 0.5));
+    rows = std::max(1, static_cast<int>(columns * cell_aspect / shape + 0.5));
     rows = std::min(rows, terminal_rows);
   }
   return {(terminal_columns - columns) / 2, (terminal_rows - rows) / 2, columns, rows};
@@ -86,11 +74,12 @@ CellPicture braille_picture(const display::GraphicsScreen& screen, const Picture
     const Spread across = spread(screen.width(), dot_columns);
     const Spread down = spread(screen.height(), dot_rows);
     const std::uint8_t* pixel = screen.pixels().data();
+    const bool captioned = !screen.captions().empty();
     for (int y = 0; y < screen.height(); ++y) {
       const int dot_top = down.first[static_cast<std::size_t>(y)];
       const int dot_bottom = down.last[static_cast<std::size_t>(y)];
       for (int x = 0; x < screen.width(); ++x, ++pixel) {
-        if (*pixel == 0) continue;
+        if (*pixel == 0 || (captioned && screen.in_caption_pixels(x, y))) continue;
         for (int dy = dot_top; dy <= dot_bottom; ++dy) {
           for (int dx = across.first[static_cast<std::size_t>(x)];
                dx <= across.last[static_cast<std::size_t>(x)]; ++dx) {

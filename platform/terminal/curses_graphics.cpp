@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/terminal/braille_picture.h"
+#include "platform/terminal/braille_screen.h"
 #include "platform/terminal/sixel_image.h"
 
 namespace platform::terminal {
@@ -20,7 +20,9 @@ namespace {
 constexpr double kUsualCellAspect = 0.5;
 constexpr const char* kEraseDisplay = "\033[2J";
 
-void write_all(const std::string& bytes) {
+}  // namespace
+
+void write_to_terminal(std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t wrote = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
@@ -30,33 +32,29 @@ void write_all(const std::string& bytes) {
   }
 }
 
+namespace {
+
 std::string cursor_to(int row, int column) {
   return "\033[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
-std::vector<std::uint8_t> text_cells(const display::GraphicsScreen& screen) {
-  std::vector<std::uint8_t> cells;
-  for (int row = 1; row <= screen.mode().text_rows; ++row) {
-    for (int column = 1; column <= display::GraphicsScreen::kTextColumns; ++column) {
-      cells.push_back(screen.text_cell(row, column));
-    }
-  }
-  return cells;
-}
-
 }  // namespace
 
-CursesGraphics::CursesGraphics(bool sixel)
-    : glyphs_(glyphs_for_codeset(::nl_langinfo(CODESET))), sixel_(sixel) {}
+CursesGraphics::CursesGraphics() : glyphs_(glyphs_for_codeset(::nl_langinfo(CODESET))) {}
+
+void CursesGraphics::set_answers(const GraphicsAnswers& answers) {
+  sixel_ = answers.sixel;
+  largest_image_ = answers.largest_image;
+}
 
 // Terminals that know their pixels say so in the window size.
-std::optional<CursesGraphics::CellPixels> CursesGraphics::cell_pixels() const {
+std::optional<PixelSize> CursesGraphics::cell_pixels() const {
   winsize size{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 ||
       size.ws_ypixel == 0 || size.ws_col == 0 || size.ws_row == 0) {
     return std::nullopt;
   }
-  CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+  PixelSize cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
   if (cell.width <= 0 || cell.height <= 0) return std::nullopt;
   return cell;
 }
@@ -66,12 +64,8 @@ void CursesGraphics::present(const display::GraphicsScreen& screen, std::uint64_
   if (shown_ != now) {
     bool whole =
         !shown_ || shown_->columns != COLS || shown_->rows != LINES || shown_->refits != refits;
-    std::optional<CellPixels> cell = sixel_ ? cell_pixels() : std::nullopt;
-    if (cell) {
-      present_sixel(screen, *cell, whole);
-    } else {
-      present_braille(screen, whole);
-    }
+    std::optional<PixelSize> cell = sixel_ ? cell_pixels() : std::nullopt;
+    if (!cell || !present_sixel(screen, *cell, whole)) present_braille(screen, whole);
     shown_ = now;
   }
   ::curs_set(0);
@@ -81,68 +75,65 @@ void CursesGraphics::present(const display::GraphicsScreen& screen, std::uint64_
 }
 
 void CursesGraphics::forget() {
-  if (!sent_pixels_.empty()) write_all(kEraseDisplay);
+  if (sent_place_) write_to_terminal(kEraseDisplay);
   shown_.reset();
-  sent_pixels_.clear();
-  sent_text_.clear();
+  sent_place_.reset();
+  sent_picture_ = {};
 }
 
 void CursesGraphics::present_braille(const display::GraphicsScreen& screen, bool whole) {
   if (whole) ::werase(stdscr);
-  std::optional<CellPixels> cell = cell_pixels();
+  std::optional<PixelSize> cell = cell_pixels();
   double aspect = cell ? static_cast<double>(cell->width) / cell->height : kUsualCellAspect;
-  CellPicture picture = braille_picture(screen, picture_frame(COLS, LINES, aspect), glyphs_);
-  const PictureFrame& frame = picture.frame;
-  for (int row = 0; row < frame.rows; ++row) {
-    for (int column = 0; column < frame.columns; ++column) {
-      wchar_t text[2] = {static_cast<wchar_t>(picture.at(row, column)), L'\0'};
+  TerminalCells terminal = braille_screen(screen, COLS, LINES, aspect, glyphs_);
+  for (int row = 0; row < terminal.rows; ++row) {
+    for (int column = 0; column < terminal.columns; ++column) {
+      wchar_t text[2] = {static_cast<wchar_t>(terminal.at(row, column)), L'\0'};
       cchar_t shown{};
       ::setcchar(&shown, text, A_NORMAL, 0, nullptr);
-      ::mvwadd_wch(stdscr, frame.top + row, frame.left + column, &shown);
+      // The bottom right cell is written although ncurses reports that it cannot move on.
+      ::mvwadd_wch(stdscr, row, column, &shown);
     }
   }
 }
 
-// ncurses keeps the cells blank; the image and the text go straight to the terminal, the
-// image again only when its pixels changed or some text went away.
-void CursesGraphics::present_sixel(const display::GraphicsScreen& screen, CellPixels cell,
+// ncurses keeps the cells blank; the image goes straight to the terminal: whole when it
+// moved, else the rows of cells in which it changed.
+bool CursesGraphics::present_sixel(const display::GraphicsScreen& screen, PixelSize cell,
                                    bool whole) {
-  std::vector<std::uint8_t> text = text_cells(screen);
-  bool text_went = sent_text_.size() != text.size();
-  for (std::size_t i = 0; !text_went && i < text.size(); ++i) {
-    text_went = sent_text_[i] != display::GraphicsScreen::kNoText &&
-                text[i] == display::GraphicsScreen::kNoText;
+  std::optional<SixelPlace> place = sixel_place(screen.mode(), COLS, LINES, cell, largest_image_);
+  if (!place) return false;
+  ScaledPicture picture = scaled_picture(screen, place->width, place->height);
+  whole = whole || !sent_place_ || sent_place_->left != place->left ||
+          sent_place_->top != place->top || sent_place_->width != place->width ||
+          sent_place_->height != place->height;
+  int first = 0, end = picture.height;
+  if (!whole) {
+    const auto row_differs = [&](int y) {
+      const auto at = static_cast<std::ptrdiff_t>(y) * picture.width;
+      return !std::equal(picture.indices.begin() + at, picture.indices.begin() + at + picture.width,
+                         sent_picture_.indices.begin() + at);
+    };
+    while (first < end && !row_differs(first)) ++first;
+    while (end > first && !row_differs(end - 1)) --end;
+    if (first == end) return true;
+    first -= first % cell.height;
+    end = std::min(picture.height, end + (cell.height - end % cell.height) % cell.height);
   }
-  whole = whole || text_went || sent_pixels_ != screen.pixels();
-  const int repeat = sixel_row_repeat(screen);
-  const int image_columns = (screen.width() + cell.width - 1) / cell.width;
-  const int image_rows = (screen.height() * repeat + cell.height - 1) / cell.height;
-  const int left = std::max(0, (COLS - image_columns) / 2);
-  const int top = std::max(0, (LINES - image_rows) / 2);
   std::string out = "\0337";  // ncurses must find the cursor where it left it
   if (whole) {
     ::werase(stdscr);
     ::wnoutrefresh(stdscr);
     ::doupdate();
-    out += kEraseDisplay + cursor_to(top, left) + sixel_image(screen);
-    sent_pixels_ = screen.pixels();
+    out += kEraseDisplay;
   }
-  const int text_columns = display::GraphicsScreen::kTextColumns;
-  for (int row = 1; row <= screen.mode().text_rows; ++row) {
-    int at_row = top + screen.row_top(row) * repeat / cell.height;
-    if (at_row >= LINES) continue;
-    for (int column = 1; column <= text_columns; ++column) {
-      std::uint8_t byte = text[static_cast<std::size_t>((row - 1) * text_columns + column - 1)];
-      if (byte == display::GraphicsScreen::kNoText) continue;
-      int at_column = left + (column - 1) * screen.mode().cell_width / cell.width;
-      if (at_column >= COLS) continue;
-      out += cursor_to(at_row, at_column);
-      append_utf8(out, glyph(byte, glyphs_));
-    }
-  }
-  sent_text_ = std::move(text);
+  out += cursor_to(place->top + first / cell.height, place->left);
+  out += sixel_image(screen, picture, first, end - first);
   out += "\0338";
-  write_all(out);
+  write_to_terminal(out);
+  sent_place_ = place;
+  sent_picture_ = std::move(picture);
+  return true;
 }
 
 void show_bottom_notice(std::string_view text) {

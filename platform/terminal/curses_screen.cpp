@@ -182,9 +182,12 @@ void CursesScreen::draw_cells(const TextScreen& screen) {
 
 void CursesScreen::put_cells(const TextScreen::Cells& cells) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
+    TextRow line;
+    std::copy_n(cells.begin() + (row - 1) * TextScreen::kColumns, TextScreen::kColumns,
+                line.begin());
+    if (glyphs_ == Glyphs::ascii) line = ascii_row(line);
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& cell =
-          cells[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)];
+      const Cell& cell = line[static_cast<std::size_t>(column - 1)];
       wchar_t text[2] = {static_cast<wchar_t>(glyph(cell.character, glyphs_)), L'\0'};
       attr_t look = (cell.attribute & 0x70) != 0 ? A_REVERSE : A_NORMAL;
       cchar_t shown{};

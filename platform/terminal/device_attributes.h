@@ -1,19 +1,29 @@
 #pragma once
 
-#include <string>
+#include <optional>
+#include <string_view>
+
+#include "platform/terminal/sixel_image.h"
 
 namespace platform::terminal {
 
-// What the terminal said to a request for its primary device attributes: whether they list
-// sixel graphics, and the bytes that came in besides the answer, keys the user typed
-// meanwhile, which are not to be lost.
-struct DeviceAttributes {
-  bool sixel = false;
-  std::string typed;
+// What a terminal has said about showing pictures.
+struct GraphicsAnswers {
+  bool attributes_came = false;
+  bool sixel = false;                      // the device attributes list sixel graphics
+  std::optional<PixelSize> largest_image;  // the largest sixel image the terminal shows whole
 };
 
-// Asks the terminal once, before the screen starts. A terminal that does not answer within
-// the time given is taken to have no sixel graphics.
-DeviceAttributes ask_device_attributes(int milliseconds);
+// Asked when a program first opens its graphics screen, not at its start, so that a terminal
+// that never answers costs nothing until then: the largest sixel image (xterm's
+// XTSMGRAPHICS), then the primary device attributes, which every terminal answers, and last,
+// so that their answer ends the asking.
+inline constexpr std::string_view kGraphicsQuestions = "\033[?2;1;0S\033[c";
+// How long the first picture waits for the answers.
+inline constexpr double kGraphicsAnswerWait = 0.2;
+
+// Takes in a report the terminal sent (ESC [ ? ... and a final byte); false when it answers
+// none of the questions.
+bool take_graphics_answer(std::string_view report, GraphicsAnswers& answers);
 
 }  // namespace platform::terminal

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/screen.h"
 
 namespace platform::terminal {
 
@@ -14,6 +17,13 @@ Glyphs glyphs_for_codeset(std::string_view codeset);
 
 // The character that shows a screen cell's byte.
 char32_t glyph(std::uint8_t byte, Glyphs glyphs);
+
+// A row of the text screen as a terminal without Unicode shows it: each character as its
+// ASCII stand-in, the cells' bytes then ASCII. A stand-in longer than a cell ("1/4" for
+// "\u00BC") takes the room it needs from the next run of blanks to its right, one blank of
+// the run kept; where there is no such run it shrinks to one character.
+using TextRow = std::array<Cell, TextScreen::kColumns>;
+TextRow ascii_row(const TextRow& row);
 
 // A character as its UTF-8 bytes, for output that does not go through ncurses.
 void append_utf8(std::string& text, char32_t character);

@@ -178,6 +178,13 @@ std::optional<Key> KeyDecoder::take() {
   return key;
 }
 
+std::optional<std::string> KeyDecoder::take_report() {
+  if (reports_.empty()) return std::nullopt;
+  std::string report = std::move(reports_.front());
+  reports_.pop_front();
+  return report;
+}
+
 void KeyDecoder::ground_character(char32_t character) {
   if (character == kEsc) {
     begin_escape();
@@ -220,7 +227,13 @@ void KeyDecoder::escape_character(char32_t character) {
   } else if (unknown_sequence_goes_on(character)) {
     escape_ = next;
   } else if (is_final_byte(character)) {
-    escape_.clear();  // a whole sequence of a key the programs do not know
+    // A whole sequence: an answer to a question put to the terminal, or a key the programs
+    // do not know.
+    if (escape_.size() >= 3 && escape_[1] == '[' && escape_[2] == '?') {
+      std::u32string report = escape_ + character;
+      reports_.emplace_back(report.begin(), report.end());
+    }
+    escape_.clear();
   } else {
     escape_.clear();
     ground_character(character);

@@ -29,10 +29,16 @@ int curses_code(Key key);
 // slow line) are decoded here. Esc followed by a digit gives F1 to F10, as in terminal file
 // managers, because desktop terminals keep some function keys for themselves; so a lone Esc
 // is only known to be one when nothing has followed it for kEscapeWait seconds. The decoder
-// reads no clock: its owner calls time_out() once that wait has passed.
+// reads no clock: its owner calls time_out() once that wait has passed. Where a digit after
+// Esc means nothing, the owner waits for a lone Esc only kSequenceWait, as long as the rest
+// of a sequence takes to follow its Esc; a sequence under way has the whole wait.
+//
+// What the terminal sends in answer to a question (ESC [ ? ... and a final byte) is no key:
+// it is kept apart as a report.
 class KeyDecoder {
  public:
   static constexpr double kEscapeWait = 1.0;
+  static constexpr double kSequenceWait = 0.05;
 
   void feed_character(char32_t character);
   void feed_key_code(int code);
@@ -40,11 +46,15 @@ class KeyDecoder {
 
   // An Esc waits for what follows it.
   bool pending() const { return !escape_.empty(); }
+  // Only the Esc has come yet, nothing of a sequence.
+  bool lone_escape() const { return escape_.size() == 1; }
   // Counts the waits begun, so the owner can start its timer afresh for each.
   int waits_begun() const { return waits_begun_; }
 
   std::optional<Key> take();
   void discard() { keys_.clear(); }
+  // The whole report, its bytes as they came (they are ASCII).
+  std::optional<std::string> take_report();
 
  private:
   void ground_character(char32_t character);
@@ -55,6 +65,7 @@ class KeyDecoder {
 
   std::u32string escape_;  // Esc and what followed it so far
   std::deque<Key> keys_;
+  std::deque<std::string> reports_;
   int waits_begun_ = 0;
 };
 

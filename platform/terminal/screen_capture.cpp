@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <vector>
 
+#include "platform/display/shown_picture.h"
 #include "platform/terminal/glyphs.h"
 #include "platform/terminal/screen_colours.h"
 
@@ -40,10 +42,18 @@ bool write_text(const std::string& text, std::FILE* file) {
 
 }  // namespace
 
+PixelsPerUnit png_pixels_per_unit(const display::GraphicsMode& mode) {
+  constexpr double kAcross = 100000;
+  return {static_cast<std::uint32_t>(kAcross),
+          static_cast<std::uint32_t>(std::lround(kAcross * display::pixel_aspect(mode)))};
+}
+
 bool write_png(const display::GraphicsScreen& screen, std::FILE* file) {
   // Made before libpng may jump back out of a failure, so that nothing is skipped over.
   std::vector<png_byte> row(static_cast<std::size_t>(screen.width()));
   const std::vector<png_color> palette = png_palette(screen);
+  const std::vector<std::uint8_t> shown = display::shown_pixels(screen);
+  const PixelsPerUnit resolution = png_pixels_per_unit(screen.mode());
   png_structp png = ::png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = ::png_create_info_struct(png);
@@ -56,10 +66,12 @@ bool write_png(const display::GraphicsScreen& screen, std::FILE* file) {
                  static_cast<png_uint_32>(screen.height()), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   ::png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  ::png_set_pHYs(png, info, resolution.x, resolution.y, PNG_RESOLUTION_UNKNOWN);
   ::png_write_info(png, info);
   for (int y = 0; y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
-      row[static_cast<std::size_t>(x)] = palette_index(screen, screen.pixel(x, y));
+      row[static_cast<std::size_t>(x)] =
+          palette_index(screen, shown[static_cast<std::size_t>(y * screen.width() + x)]);
     }
     ::png_write_row(png, row.data());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,9 +10,17 @@
 
 namespace platform::terminal {
 
-// The graphics screen as a PNG image at the mode's own resolution, one image pixel per
-// screen pixel; false when the image could not be written.
+// The graphics screen as a PNG image of what the monitor showed, text included, at the mode's
+// own resolution, one image pixel per screen pixel; its pHYs chunk gives the pixels' shape,
+// so that viewers show the picture as the monitor did. False when it could not be written.
 bool write_png(const display::GraphicsScreen& screen, std::FILE* file);
+
+// The pHYs chunk's pixels per unit, across and down: in the ratio of a pixel's height to its
+// width.
+struct PixelsPerUnit {
+  std::uint32_t x, y;
+};
+PixelsPerUnit png_pixels_per_unit(const display::GraphicsMode& mode);
 
 // The text screen as UTF-8 text, one line per row.
 std::string screen_text_utf8(const TextScreen& screen);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/graphics_screen.h"
 
@@ -11,11 +13,34 @@ namespace platform::terminal {
 // sixel graphics (attribute 4), as in "ESC [ ? 62 ; 4 ; 22 c".
 bool attributes_list_sixel(std::string_view answer);
 
-// The graphics screen's pixels as one sixel image, encoded by libsixel, at the mode's own
-// resolution; the 640 x 200 screen has each row twice so that it keeps its shape.
-std::string sixel_image(const display::GraphicsScreen& screen);
+struct PixelSize {
+  int width, height;
+};
 
-// How many image rows one screen row takes.
-int sixel_row_repeat(const display::GraphicsScreen& screen);
+// Where the picture stands in a terminal of that many cells, each of that many pixels: as
+// large as the terminal holds it, in the shape the monitor gives it (its pixels scaled by the
+// mode's pixel aspect), no larger than the largest image the terminal takes, and centred on
+// whole cells. It keeps off the bottom row, where a terminal would scroll after an image.
+// None when the terminal has no room for it.
+struct SixelPlace {
+  int left = 0, top = 0;      // cells, from 0
+  int width = 0, height = 0;  // pixels
+};
+std::optional<SixelPlace> sixel_place(const display::GraphicsMode& mode, int columns, int rows,
+                                      PixelSize cell, std::optional<PixelSize> largest);
+
+// What the screen shows (its pixels and its text, display::shown_pixels), scaled to a size:
+// a palette index per pixel. Where it is made smaller a pixel is set if any of the screen's
+// pixels under it is, so that no line is lost.
+struct ScaledPicture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> indices;  // row after row
+};
+ScaledPicture scaled_picture(const display::GraphicsScreen& screen, int width, int height);
+
+// Rows first to first + count - 1 of the picture as one sixel image, encoded by libsixel in
+// the screen's palette; "" when it could not be encoded.
+std::string sixel_image(const display::GraphicsScreen& screen, const ScaledPicture& picture,
+                        int first, int count);
 
 }  // namespace platform::terminal

@@ -22,7 +22,6 @@
 #include "platform/terminal/screen_capture.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_display_probe.h"
-#include "platform/utf8.h"
 
 namespace platform::terminal {
 namespace {
@@ -39,22 +38,18 @@ int milliseconds_until(double moment, double now) {
 }  // namespace
 
 constexpr double kNoticeSeconds = 3.0;
-constexpr int kAttributesWaitMs = 200;
 
 // The keyboard and the clock share one wait, so that keys typed during a hold are kept and
 // a resize or a request to stop is answered whatever the program waits for.
 struct Terminal::State : Keyboard, Clock {
-  explicit State(Graphics used)
-      : attributes(used == Graphics::used ? ask_device_attributes(kAttributesWaitMs)
-                                          : DeviceAttributes{}) {
-    feed_typed(attributes.typed);
+  explicit State(Graphics used) : may_ask(used == Graphics::used) {
+    display.set_preparer([this] { ask_about_graphics(); });
   }
 
   SignalWatch signals;  // first, so that no signal slips through while ncurses starts
-  // Asked before ncurses starts, so that the answer does not reach it as keys.
-  DeviceAttributes attributes;
+  bool may_ask;
   CursesScreen curses;
-  CursesGraphics graphics{attributes.sixel};
+  CursesGraphics graphics;
   bool graphics_shown = false;
   TextScreen screen;
   FileDisk files{"."};
@@ -65,12 +60,20 @@ struct Terminal::State : Keyboard, Clock {
   display::Display display{probe};
   Pc pc{screen, *this, *this, disk, display};
   KeyDecoder decoder;
-  std::optional<double> escape_deadline;
+  double escape_wait = KeyDecoder::kSequenceWait;
+  std::optional<double> escape_since;
   std::string notice;
   std::optional<double> notice_deadline;
   int escape_waits_seen = 0;
+  std::optional<double> asked_at;
+  bool awaited = false;
+  GraphicsAnswers answers;
 
-  Key wait_key() override {
+  Key wait_key() override { return next_key(KeyDecoder::kSequenceWait); }
+  Key wait_key_with_escape_digits() override { return next_key(KeyDecoder::kEscapeWait); }
+
+  Key next_key(double wait_after_escape) {
+    escape_wait = wait_after_escape;
     for (;;) {
       take_input();
       if (auto key = decoder.take()) {
@@ -105,24 +108,49 @@ struct Terminal::State : Keyboard, Clock {
     }
   }
 
-  // Keys typed while the terminal was asked what it shows come first.
-  void feed_typed(std::string_view typed) {
-    for (std::size_t at = 0; at < typed.size();) {
-      auto character = utf8_character(typed, at);
-      decoder.feed_character(character ? character->first : U'?');
-      at += character ? character->second : 1;
-    }
-  }
-
   // Keys typed while the terminal is too small for the screen were typed blind: dropped.
   void take_input() {
     curses.read_input(decoder);
     if (!curses.fits()) decoder.discard();
+    while (auto report = decoder.take_report()) take_answer(*report);
     if (!decoder.pending()) {
-      escape_deadline.reset();
-    } else if (!escape_deadline || decoder.waits_begun() != escape_waits_seen) {
+      escape_since.reset();
+    } else if (!escape_since || decoder.waits_begun() != escape_waits_seen) {
       escape_waits_seen = decoder.waits_begun();
-      escape_deadline = now() + KeyDecoder::kEscapeWait;
+      escape_since = now();
+    }
+  }
+
+  std::optional<double> escape_deadline() const {
+    if (!escape_since) return std::nullopt;
+    return *escape_since + (decoder.lone_escape() ? escape_wait : KeyDecoder::kEscapeWait);
+  }
+
+  // Once, when the program first opens its graphics screen; the answers come in among the
+  // keys.
+  void ask_about_graphics() {
+    if (!may_ask || asked_at) return;
+    asked_at = now();
+    write_to_terminal(kGraphicsQuestions);
+  }
+
+  void take_answer(const std::string& report) {
+    bool had_sixel = answers.sixel;
+    if (!take_graphics_answer(report, answers)) return;
+    graphics.set_answers(answers);
+    // An answer that came after the first picture changes the next one.
+    if (answers.sixel != had_sixel && graphics_shown) graphics.forget();
+  }
+
+  // The first picture waits a moment for answers still to come.
+  void await_answers() {
+    if (!asked_at || awaited) return;
+    awaited = true;
+    const double until = *asked_at + kGraphicsAnswerWait;
+    while (!answers.attributes_came && now() < until) {
+      pollfd input{curses.input_descriptor(), POLLIN, 0};
+      if (::poll(&input, 1, milliseconds_until(until, now())) < 0 && errno != EINTR) return;
+      take_input();
     }
   }
 
@@ -132,7 +160,7 @@ struct Terminal::State : Keyboard, Clock {
     present();
     std::optional<double> until = moment;
     if (notice_deadline) until = std::min(until.value_or(*notice_deadline), *notice_deadline);
-    if (escape_deadline) until = std::min(until.value_or(*escape_deadline), *escape_deadline);
+    if (auto escape = escape_deadline()) until = std::min(until.value_or(*escape), *escape);
     int timeout = until ? milliseconds_until(*until, now()) : -1;
     pollfd watched[2] = {{curses.input_descriptor(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
     if (::poll(watched, 2, timeout) < 0 && errno != EINTR) {
@@ -143,8 +171,8 @@ struct Terminal::State : Keyboard, Clock {
     answer_signals();
     // The terminal went away without a hangup signal: as good as one.
     if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw Interrupted{SIGHUP};
-    if (escape_deadline && now() >= *escape_deadline) {
-      escape_deadline.reset();
+    if (auto escape = escape_deadline(); escape && now() >= *escape) {
+      escape_since.reset();
       decoder.time_out();
       if (!curses.fits()) decoder.discard();
     }
@@ -174,6 +202,7 @@ struct Terminal::State : Keyboard, Clock {
   // dropped, as they are typed blind.
   void present_screen() {
     if (display.in_graphics() && curses.fits()) {
+      await_answers();
       graphics.present(display.graphics(), curses.refits());
       graphics_shown = true;
       return;

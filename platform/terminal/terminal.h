@@ -15,7 +15,8 @@ using Interrupted = platform::Interrupted;
 // clock blocks in the kernel. The terminal is restored when the object goes.
 class Terminal {
  public:
-  // Only a program that draws on the graphics screen asks the terminal what it can show.
+  // Only a program that draws on the graphics screen asks the terminal what it can show, and
+  // only when it first opens that screen.
   enum class Graphics { unused, used };
   explicit Terminal(Graphics graphics = Graphics::unused);
   ~Terminal();

@@ -1,13 +1,14 @@
 // A redraw of the member limit and its braille picture for the terminal, at 80 x 25 and at
-// 200 x 60; the sixel image as well. Times are read by people, not asserted.
+// 200 x 60; the sixel image at both sizes as well. Times are read by people, not asserted.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/record_line.h"
 #include "platform/display/graphics_screen.h"
-#include "platform/terminal/braille_picture.h"
+#include "platform/terminal/braille_screen.h"
 #include "platform/terminal/sixel_image.h"
 #include "tarvelo/viewmesh_drawing.h"
 #include "tarvelo/viewmesh_projection.h"
@@ -81,13 +82,11 @@ void RedrawAndBraille(benchmark::State& state) {
   platform::display::GraphicsScreen screen;
   screen.set_mode(*platform::display::graphics_mode(9));
   const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
-  platform::terminal::PictureFrame picture_frame =
-      platform::terminal::picture_frame(columns, rows, 0.5);
   for (auto _ : state) {
     redraw(state, frame, screen);
-    platform::terminal::CellPicture picture = platform::terminal::braille_picture(
-        screen, picture_frame, platform::terminal::Glyphs::unicode);
-    benchmark::DoNotOptimize(picture.cells.data());
+    platform::terminal::TerminalCells terminal = platform::terminal::braille_screen(
+        screen, columns, rows, 0.5, platform::terminal::Glyphs::unicode);
+    benchmark::DoNotOptimize(terminal.cells.data());
   }
 }
 BENCHMARK(RedrawAndBraille)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMicrosecond);
@@ -103,20 +102,30 @@ void RedrawOnly(benchmark::State& state) {
 }
 BENCHMARK(RedrawOnly)->Unit(benchmark::kMicrosecond);
 
+// The whole sixel image of a redraw in a terminal of 8 x 16 pixel cells.
 void RedrawAndSixel(benchmark::State& state) {
   static const SpaceFrame frame;
   platform::display::GraphicsScreen screen;
   screen.set_mode(*platform::display::graphics_mode(9));
+  const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
+  std::optional<platform::terminal::SixelPlace> place =
+      platform::terminal::sixel_place(screen.mode(), columns, rows, {8, 16}, std::nullopt);
+  if (!place) {
+    state.SkipWithError("no room for the picture");
+    return;
+  }
   std::size_t bytes = 0;
   for (auto _ : state) {
     redraw(state, frame, screen);
-    std::string image = platform::terminal::sixel_image(screen);
+    platform::terminal::ScaledPicture picture =
+        platform::terminal::scaled_picture(screen, place->width, place->height);
+    std::string image = platform::terminal::sixel_image(screen, picture, 0, picture.height);
     bytes = image.size();
     benchmark::DoNotOptimize(image.data());
   }
   state.counters["sixel_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(RedrawAndSixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawAndSixel)->Args({80, 25})->Args({200, 60})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

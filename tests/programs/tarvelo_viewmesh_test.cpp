@@ -2,6 +2,8 @@
 // screen as keys change the view, and the way back to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/graphics_pixels.h"
 
 #include <string>
@@ -223,9 +225,22 @@ TEST_F(ViewMeshTest, NodeLabelsStandAtTheNodesAndGoWithTheNextRedraw) {
     EXPECT_EQ(graphics().text_row(6).substr(58, 1), "3");
     EXPECT_EQ(graphics().text_row(38).substr(20, 1), "1");  // node 1 at (170, 301)
     EXPECT_EQ(status_row(), "Long=   0 Lat=   0 Xshift=  0 Yshift=  0 Zoom=2^(  0/4)");
+    // Each label names its node's pixel, for a front end that shows the text elsewhere.
+    const auto& captions = graphics().captions();
+    auto three = std::find_if(captions.begin(), captions.end(),
+                              [](const auto& caption) { return caption.text == "3"; });
+    ASSERT_NE(three, captions.end());
+    EXPECT_EQ(three->x, 469);
+    EXPECT_EQ(three->y, 40);
+    EXPECT_TRUE(three->in_cells);
+    EXPECT_EQ(three->left, 58 * 8);
+    EXPECT_EQ(three->top, 5 * 8);
   });
   machine.press(kEnter);
-  machine.then([&] { EXPECT_EQ(graphics().text_row(6), std::string(80, ' ')); });
+  machine.then([&] {
+    EXPECT_EQ(graphics().text_row(6), std::string(80, ' '));
+    EXPECT_TRUE(graphics().captions().empty());
+  });
   // After a shift without Enter the labels take the new shift, the lines the old one: the
   // line of sight 4 units right puts node 3 about 19 pixels left of its place.
   machine.type("Rn");
@@ -252,6 +267,15 @@ TEST_F(ViewMeshTest, OptionBitOneDrawsInModeTwoWithLabelsInTheBitmap) {
   machine.then([&] {
     EXPECT_GT(set_pixels(graphics()), before);
     EXPECT_EQ(graphics().text_row(1), std::string(80, ' '));  // no labels as text
+    // The digits in the bitmap are captions too: the box of their glyphs, and their node.
+    ASSERT_FALSE(graphics().captions().empty());
+    for (const auto& caption : graphics().captions()) {
+      EXPECT_FALSE(caption.in_cells);
+      EXPECT_EQ(caption.right - caption.left + 1, 8 * static_cast<int>(caption.text.size()));
+      EXPECT_EQ(caption.bottom - caption.top, 7);
+      EXPECT_EQ(caption.left + caption.right + 1, 2 * caption.x);  // centred on the node
+      EXPECT_EQ(caption.top, caption.y & ~7);                      // the snap to the row
+    }
   });
   machine.press(kEscape);
   run_tarvelo(1);

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "tests/terminal/command_output.h"
+
 extern char** environ;
 
 namespace terminal_test {
@@ -46,13 +48,6 @@ std::vector<std::string> child_environment(const std::vector<std::string>& chang
     if (change.find('=') != std::string::npos) entries.push_back(change);
   }
   return entries;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-  std::vector<char*> result;
-  for (std::string& text : texts) result.push_back(text.data());
-  result.push_back(nullptr);
-  return result;
 }
 
 winsize window_size(Size size) {
@@ -127,13 +122,13 @@ PtyTerminal::PtyTerminal(Launch launch) : size_(launch.size) {
       .sb_popline = nullptr,
   };
   vterm_screen_set_callbacks(vterm_screen_, &callbacks, this);
-  vterm_output_set_callback(vterm_, Events::output, this);
+  if (launch.answers) vterm_output_set_callback(vterm_, Events::output, this);
   vterm_screen_reset(vterm_screen_, 1);
 
   // Everything the child needs is made before the fork: after it, only exec.
   std::vector<std::string> environment = child_environment(launch.environment);
-  std::vector<char*> environment_pointers = pointers(environment);
-  std::vector<char*> argument_pointers = pointers(launch.arguments);
+  std::vector<char*> environment_pointers = argument_pointers(environment);
+  std::vector<char*> arguments = argument_pointers(launch.arguments);
   std::string folder = launch.folder.string();
   winsize window = window_size(size_);
   sigset_t none;
@@ -144,7 +139,7 @@ PtyTerminal::PtyTerminal(Launch launch) : size_(launch.size) {
   if (child_ == 0) {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
-    ::execve(argument_pointers[0], argument_pointers.data(), environment_pointers.data());
+    ::execve(arguments[0], arguments.data(), environment_pointers.data());
     ::_exit(127);
   }
   ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);

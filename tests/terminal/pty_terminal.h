@@ -33,6 +33,9 @@ struct Launch {
   // "NAME=value" sets a variable, "NAME" alone removes it. Applied after the defaults:
   // TERM=xterm-256color, LANG and LC_ALL C.UTF-8, no LINES, COLUMNS or ESCDELAY.
   std::vector<std::string> environment;
+  // Whether the emulator answers what the child asks of the terminal (its device attributes,
+  // say), as terminals do; false: a line that never answers.
+  bool answers = true;
 };
 
 // How the child ended: the code it returned, or the signal that killed it.

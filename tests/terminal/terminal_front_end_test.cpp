@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/terminal/glyphs.h"
 #include "tests/terminal/pty_terminal.h"
 
 namespace terminal_test {
@@ -77,20 +78,29 @@ TEST(TerminalFrontEnd, CodePage437ArrivesAsItsUnicodeGlyphs) {
   EXPECT_EQ(probe->row_characters(25).back(), U'\u2588') << "the bottom right cell";
 }
 
+// A row of blanks with these bytes from column 1 on, as a terminal without Unicode shows it.
+std::string ascii_shown(const std::vector<int>& bytes) {
+  platform::terminal::TextRow row{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    row[i].character = static_cast<std::uint8_t>(bytes[i]);
+  }
+  std::string shown;
+  for (const platform::Cell& cell : platform::terminal::ascii_row(row)) {
+    shown.push_back(static_cast<char>(cell.character));
+  }
+  return shown;
+}
+
 TEST(TerminalFrontEnd, WithoutUtf8TheGlyphsFallBackToAscii) {
   auto probe = ready_probe({"LANG=C", "LC_ALL=C"});
-  std::string expected;
-  for (int byte :
-       {201, 205, 187, 32, 196, 32, 223, 32, 220, 32, 24, 25, 26, 27, 32, 248, 32, 172}) {
-    expected += platform::cp437_to_ascii(static_cast<std::uint8_t>(byte));
-  }
-  EXPECT_EQ(probe->row(3).substr(0, expected.size()), expected);
+  std::string expected =
+      ascii_shown({201, 205, 187, 32, 196, 32, 223, 32, 220, 32, 24, 25, 26, 27, 32, 248, 32, 172});
+  EXPECT_EQ(expected.substr(0, 23), "+=+ - ^ _ ^v><  deg 1/4");
+  EXPECT_EQ(probe->row(3), expected);
   for (int line = 0; line < 8; ++line) {
-    std::string table;
-    for (int byte = line * 32; byte < line * 32 + 32; ++byte) {
-      table += platform::cp437_to_ascii(static_cast<std::uint8_t>(byte));
-    }
-    EXPECT_EQ(probe->row(kFirstTableRow + line).substr(0, 32), table) << "bytes " << line * 32;
+    std::vector<int> bytes;
+    for (int byte = line * 32; byte < line * 32 + 32; ++byte) bytes.push_back(byte);
+    EXPECT_EQ(probe->row(kFirstTableRow + line), ascii_shown(bytes)) << "bytes " << line * 32;
   }
 }
 
@@ -221,6 +231,22 @@ TEST(TerminalFrontEnd, EscThenADigitWithinASecondIsTheFunctionKey) {
   EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(2, 27, 0), 3s)) << probe->row(kKeyRow);
   probe->send("3");
   EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
+}
+
+// Where a digit after Esc means nothing, the Esc counts at once: a digit half a second later
+// is a digit.
+TEST(TerminalFrontEnd, OutsideTheEditorEscCountsAtOnce) {
+  auto probe = ready_probe();
+  probe->send("p");
+  ASSERT_TRUE(probe->wait_for_text(kKeyRow, key_line(1, 'p', 0))) << probe->row(kKeyRow);
+  probe->send("\033");
+  probe->take_output_for(500ms);
+  probe->send("3");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(3, '3', 0))) << probe->row(kKeyRow);
+  EXPECT_TRUE(probe->wait_for_text(kTypedRow, "typed: p3")) << probe->row(kTypedRow);
+  // Alt with a digit still comes in one piece, as the function key.
+  probe->send("\0333");
+  EXPECT_TRUE(probe->wait_for_text(kKeyRow, key_line(4, 0, 61))) << probe->row(kKeyRow);
 }
 
 TEST(TerminalFrontEnd, KeysTypedDuringAHoldAreKept) {

@@ -1,5 +1,7 @@
 // A small program on the terminal front end for the end-to-end tests: it shows glyphs and a
-// reverse field, then the code and scan code of every key until F2.
+// reverse field, then the code and scan code of every key until F2. Keys are read as the
+// record editor reads them, Esc and a digit a function key, until "p".
+//   p      keys are read as everywhere else: an Esc counts at once
 //   m      arrows only move the cursor on row 22 (nothing else is drawn)
 //   h      holds the screen for a second ("holding" / "held" on row 9)
 //   g      rings the bell
@@ -62,9 +64,10 @@ Ending run(platform::Pc& pc) {
   screen.locate(22, 40);
   screen.set_cursor_visible(true);
   bool moving = false;
+  bool plain = false;
   std::string typed;
   for (int count = 1;; ++count) {
-    Key key = pc.keyboard.wait_key();
+    Key key = plain ? pc.keyboard.wait_key() : pc.keyboard.wait_key_with_escape_digits();
     if (key == platform::keys::function(2)) return Ending::f2;
     if (key.code == 'r') return Ending::again;
     if (key.code == 'q') return Ending::raise;
@@ -78,6 +81,7 @@ Ending run(platform::Pc& pc) {
       screen.fast_print(8, 1, "typed: " + typed);
     }
     if (key.code == 'm') moving = true;
+    if (key.code == 'p') plain = true;
     if (key.code == 'h') hold(pc);
     if (key.code == 'g') screen.beep();
   }

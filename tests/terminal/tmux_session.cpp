@@ -1,12 +1,11 @@
 #include "tests/terminal/tmux_session.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <sstream>
-#include <system_error>
+#include <stdexcept>
 #include <thread>
+#include <utility>
+
+#include "tests/terminal/command_output.h"
 
 namespace terminal_test {
 namespace {
@@ -47,32 +46,9 @@ TmuxSession::~TmuxSession() {
 
 std::string TmuxSession::tmux(std::vector<std::string> arguments, bool* ok) {
   arguments.insert(arguments.begin(), {tmux_binary(), "-S", socket_.string()});
-  int output[2];
-  if (::pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-  pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(output[1], STDOUT_FILENO);
-    ::close(output[0]);
-    ::close(output[1]);
-    ::setenv("LANG", "C.UTF-8", 1);
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(output[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(output[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (ok != nullptr) *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return text;
+  CommandOutput output = command_output(std::move(arguments));
+  if (ok != nullptr) *ok = output.ok;
+  return output.text;
 }
 
 void TmuxSession::send_keys(const std::vector<std::string>& keys) {

@@ -10,6 +10,7 @@
 
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -70,19 +71,7 @@ std::string space_frame_mesh() {
   return tarvelo_test::mesh_file(nodes, members);
 }
 
-class ViewMeshInTerminal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* name : {"PORTAL.JOB", "PORTAL.PRP", "PORTAL.MSH"}) {
-      fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
-    }
-  }
-  std::vector<std::string> tarvelo() const {
-    return {suite_binary("volmerik").string(), "--start", "tarvelo",
-            (folder.path() / "PORTAL.JOB").string()};
-  }
-  test_support::TempFolder folder;
-};
+using ViewMeshInTerminal = PortalJobTest;
 
 TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   TmuxSession tmux(folder.path(), tarvelo(), 80, 25);
@@ -98,7 +87,7 @@ TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   ASSERT_TRUE(tmux.wait_for_text(status)) << tmux.screen_text();
   std::vector<std::string> first = tmux.rows();
   EXPECT_GT(braille_cells(first), 40) << tmux.screen_text();
-  EXPECT_EQ(first.back().find("Long="), 6u) << tmux.screen_text();  // the picture's left edge
+  EXPECT_EQ(first.back().find("Long="), 0u) << tmux.screen_text();  // the terminal's last row
 
   tmux.send_keys({"Right", "Right", "Enter"});
   ASSERT_TRUE(tmux.wait_for_text("Long=  10 Lat=   0")) << tmux.screen_text();
@@ -148,8 +137,8 @@ TEST_F(ViewMeshInTerminal, BytesOfAPictureAndOfARedrawAt80By25And200By60) {
                                       (folder.path() / "FRAME.JOB").string()};
   for (Size size : {Size{25, 80}, Size{60, 200}}) {
     PtyTerminal terminal(Launch{command, size, folder.path(), {}});
-    const int row_2 = 2 + (size.rows - 25) / 2;      // the text screen stands in the middle
-    const int status_row = 42 * size.rows / 43 + 1;  // text row 43 of the graphics screen
+    const int row_2 = 2 + (size.rows - 25) / 2;  // the text screen stands in the middle
+    const int status_row = size.rows;            // the status line on the terminal's last row
     ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
     terminal.send("v");
     ASSERT_TRUE(terminal.wait_for_text(row_2, "ANGLE Definitions")) << terminal.screen_text();

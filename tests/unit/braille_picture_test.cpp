@@ -30,7 +30,8 @@ TEST(BraillePicture, TheFrameKeepsTheMonitorsShapeCentredInTheTerminal) {
       {100, 30, 1.0, {30, 0, 40, 30}}, {80, 25, 0, {6, 0, 67, 25}},
   };
   for (const Case& c : cases) {
-    PictureFrame frame = picture_frame(c.columns, c.rows, c.cell_aspect);
+    PictureFrame frame = picture_frame(c.columns, c.rows, c.cell_aspect,
+                                       display::shown_shape(*display::graphics_mode(9)));
     EXPECT_EQ(frame.left, c.frame.left) << c.columns << "x" << c.rows;
     EXPECT_EQ(frame.top, c.frame.top) << c.columns << "x" << c.rows;
     EXPECT_EQ(frame.columns, c.frame.columns) << c.columns << "x" << c.rows;
@@ -87,11 +88,16 @@ TEST(BraillePicture, TextStandsAsTextInTheMatchingCellsAndHidesThePictureUnderIt
   screen.print("Long=   0");
   screen.locate(20, 41);
   screen.print("12");
+  screen.locate(30, 1);
+  screen.print("Z  9");
   CellPicture picture = braille_picture(screen, {6, 0, 67, 25}, Glyphs::unicode);
-  EXPECT_EQ(picture.at(24, 0), U'L');
-  EXPECT_EQ(picture.at(24, 5), U' ');  // a blank written is a blank shown
-  EXPECT_EQ(picture.at(24, 8), U'0');
-  EXPECT_EQ(picture.at(24, 9), U'\u28FF');
+  // Row 30 of 43 lands on row 29 * 25 / 43 = 16.
+  EXPECT_EQ(picture.at(16, 0), U'Z');
+  EXPECT_EQ(picture.at(16, 1), U' ');  // a blank written is a blank shown
+  EXPECT_EQ(picture.at(16, 3), U'9');
+  EXPECT_EQ(picture.at(16, 4), U'\u28FF');
+  // The status line is not laid into the frame: the terminal gives it a row of its own.
+  EXPECT_EQ(picture.at(24, 0), U'\u28FF');
   // Row 20 of 43 lands on row 19 * 25 / 43 = 11; column 41 of 80 on 40 * 67 / 80 = 33.
   EXPECT_EQ(picture.at(11, 33), U'1');
   EXPECT_EQ(picture.at(11, 34), U'2');

@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -81,6 +83,61 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   EXPECT_EQ(bytes_of(*first), saved);
   display.leave_graphics();
   EXPECT_EQ(*capture_screen(display, text), (folder.path() / "BRIDGE-screen-2.txt").string());
+}
+
+// The pHYs chunk's two numbers, pixels per unit across and down.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> png_resolution(const std::string& png) {
+  std::size_t at = png.find("pHYs");
+  if (at == std::string::npos || at + 13 > png.size()) return std::nullopt;
+  auto word = [&](std::size_t from) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(png[from + i]);
+    return value;
+  };
+  return std::pair{word(at + 4), word(at + 8)};
+}
+
+// What the monitor showed: the status line painted in the mode's cells, and pixels of the
+// mode's shape, one image pixel per screen pixel.
+TEST(ScreenCapture, ThePngHoldsTheTextInItsCellsAndThePixelsShape) {
+  test_support::TempFolder folder;
+  NoProbe probe;
+  display::Display display(probe);
+  display.set_capture_stem((folder.path() / "JOB-screen").string());
+  struct Case {
+    int mode;
+    double pixel_aspect;  // width over height
+  };
+  for (const Case& c : {Case{9, 0.7311}, Case{2, 0.7474}, Case{3, 0.6623}}) {
+    SCOPED_TRACE(c.mode);
+    display.enter_graphics(*display::graphics_mode(c.mode));
+    display::GraphicsScreen& screen = display.graphics();
+    const int rows = screen.mode().text_rows;
+    screen.locate(rows, 1);
+    screen.print("Long=");
+    std::optional<std::string> name = capture_screen(display, TextScreen{});
+    ASSERT_TRUE(name);
+    Decoded decoded = decode_png(*name);
+    ASSERT_EQ(decoded.width, screen.width());
+    ASSERT_EQ(decoded.height, screen.height());
+    // Only the cells of the five characters are lit, and each of them is.
+    const int top = screen.row_top(rows), cell_width = screen.mode().cell_width;
+    std::vector<int> lit_in_cell(80, 0);
+    for (int y = 0; y < decoded.height; ++y) {
+      for (int x = 0; x < decoded.width; ++x) {
+        if (decoded.grey[static_cast<std::size_t>(y * decoded.width + x)] == 0) continue;
+        EXPECT_TRUE(y >= top && y < top + screen.mode().cell_height) << x << "," << y;
+        if (x / cell_width < 80) ++lit_in_cell[static_cast<std::size_t>(x / cell_width)];
+      }
+    }
+    for (int column = 0; column < 5; ++column) EXPECT_GT(lit_in_cell[column], 4) << column;
+    EXPECT_EQ(lit_in_cell[5], 0);
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> resolution =
+        png_resolution(bytes_of(*name));
+    ASSERT_TRUE(resolution);
+    EXPECT_NEAR(static_cast<double>(resolution->second) / resolution->first, c.pixel_aspect, 1e-4);
+  }
 }
 
 TEST(ScreenCapture, AFolderThatCannotTakeTheFileGivesNoName) {

@@ -71,5 +71,42 @@ TEST(TerminalGlyphs, SizeNoticeNamesBothSizes) {
   EXPECT_EQ(size_notice(132, 10, Glyphs::ascii), U"needs 80x25, now 132x10");
 }
 
+// Without Unicode a glyph may need more than its cell: it takes the room from the blanks
+// after it, and where there are none it keeps to its cell.
+TEST(TerminalGlyphs, LongAsciiStandInsTakeTheirRoomFromTheBlanksThatFollow) {
+  struct Case {
+    std::string bytes, shown;
+  };
+  const std::string quarter(1, static_cast<char>(172)), half(1, static_cast<char>(171));
+  const std::string degree(1, static_cast<char>(248));
+  for (const Case& c : {
+           Case{"i to ZOOM In to 1/(2^" + quarter + ") x previous distance",
+                "i to ZOOM In to 1/(2^1/4) x previous distance"},
+           Case{quarter + " and " + half + "  end", "1/4 and 1/2  end"},
+           Case{"o to ZOOM Out to  (2^" + quarter + ") x", "o to ZOOM Out to  (2^1/4) x"},
+           Case{"angle (by 5" + degree + " increments)", "angle (by 5 deg increments)"},
+           Case{std::string(77, 'x') + " " + quarter + "y", std::string(77, 'x') + " ?y"},
+       }) {
+    TextRow row{};
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+      row[i] = {static_cast<std::uint8_t>(c.bytes[i]),
+                static_cast<std::uint8_t>(i % 2 ? 0x70 : 0x07)};
+    }
+    TextRow shown = ascii_row(row);
+    std::string text;
+    for (const Cell& cell : shown) text.push_back(static_cast<char>(cell.character));
+    std::string expected = c.shown;
+    expected.resize(80, ' ');
+    EXPECT_EQ(text, expected) << c.shown;
+  }
+  // The cells keep their colours, the stand-in those of its glyph.
+  TextRow row{};
+  row[0] = {172, 0x70};
+  TextRow shown = ascii_row(row);
+  EXPECT_EQ(shown[0].attribute, 0x70);
+  EXPECT_EQ(shown[2].attribute, 0x70);
+  EXPECT_EQ(shown[3].attribute, 0x07);
+}
+
 }  // namespace
 }  // namespace platform::terminal

@@ -206,5 +206,20 @@ TEST(TerminalKeys, EachEscapeBeginsAWaitOfItsOwn) {
   EXPECT_EQ(drain(decoder), (Keys{keys::kEscape, keys::function(5)}));
 }
 
+// The terminal's answers to the questions about pictures come in among the keys: they are
+// reports, and the keys on either side of them stay keys.
+TEST(TerminalKeys, AnswersOfTheTerminalAreReportsAndNoKeys) {
+  KeyDecoder decoder;
+  for (char32_t c : widened("a\033[?2;0;1000;1000S\033[?63;1;4cb\033[?25h")) {
+    decoder.feed_character(c);
+  }
+  EXPECT_EQ(drain(decoder), (Keys{Key::character('a'), Key::character('b')}));
+  EXPECT_EQ(decoder.take_report(), "\033[?2;0;1000;1000S");
+  EXPECT_EQ(decoder.take_report(), "\033[?63;1;4c");
+  EXPECT_EQ(decoder.take_report(), "\033[?25h");
+  EXPECT_EQ(decoder.take_report(), std::nullopt);
+  EXPECT_FALSE(decoder.pending());
+}
+
 }  // namespace
 }  // namespace platform::terminal
