@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace platform::terminal {
 
 // What the terminal can show: the PC's own glyphs through Unicode, or plain ASCII.
@@ -14,9 +16,6 @@ Glyphs glyphs_for_codeset(std::string_view codeset);
 
 // The character that shows a screen cell's byte.
 char32_t glyph(std::uint8_t byte, Glyphs glyphs);
-
-// A character as its UTF-8 bytes, for output that does not go through ncurses.
-void append_utf8(std::string& text, char32_t character);
 
 // Shown instead of the screen while the terminal is smaller than the PC's.
 std::u32string size_notice(int columns, int rows, Glyphs glyphs);
