@@ -1,6 +1,11 @@
 #include "common/listing.h"
 
+#include <functional>
 #include <string_view>
+
+#include "common/control.h"
+#include "common/error_handler.h"
+#include "common/messages.h"
 
 namespace common {
 namespace {
@@ -14,6 +19,24 @@ std::size_t piece_length(std::string_view text, std::size_t width) {
   if (text.size() <= width) return text.size();
   std::size_t blank = text.rfind(' ', width);
   return blank == std::string_view::npos || blank == 0 ? width : blank;
+}
+
+// Runs the listing's report with an error handler of its own, as a program's report runs.
+bool run_listing(platform::Pc& pc, const Listing& listing,
+                 const std::function<void(ErrorHandler&, const Report&)>& run) {
+  static const MessageTable kNoMessages{"", {}};
+  MessageRoutine messages(pc, kNoMessages);
+  ErrorHandler errors(pc, messages, {"", 0, 0});
+  std::vector<RecordLine> lines = listing_lines(listing.texts);
+  Report report{listing.letters,        listing.title, listing.name,
+                {listing.heading, " "}, lines,         static_cast<int>(lines.size()) - 1,
+                listing.steps};
+  try {
+    run(errors, report);
+  } catch (const GoToFinishDialog&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -34,6 +57,18 @@ std::vector<RecordLine> listing_lines(const std::vector<std::string>& texts) {
     }
   }
   return lines;
+}
+
+bool report_listing(platform::Pc& pc, const std::string& base_path, const Listing& listing) {
+  return run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    run_report(pc, errors, base_path, report);
+  });
+}
+
+void show_listing(platform::Pc& pc, const Listing& listing) {
+  run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    write_report(pc, errors, screen_output(), report);
+  });
 }
 
 }  // namespace common

@@ -64,6 +64,7 @@ class Importer {
                         briskan_.frame().data_file_name());
     Group properties = group({&property_list()}, quendol_.frame().data_file_name());
     if (!mesh.present && !loads.present && !properties.present) {
+      result_.lines.clear();
       result_.refuse(Folder::exchange,
                      {Severity::fault, mesh[0].file, 0,
                       "no such file, nor any other CSV file of the job: nothing to import"});
