@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "exchange/cells.h"
-#include "exchange/csv_table.h"
 #include "exchange/exchange_lists.h"
+#include "exchange/list_writing.h"
 #include "exchange/staged_disk.h"
 #include "jobcheck/job_files.h"
 #include "platform/file_disk.h"
@@ -20,73 +20,38 @@ struct CsvFile {
   std::string holds;
 };
 
-// Writes a list's header row and its rows into one file.
-class CsvWriter {
- public:
-  CsvWriter(std::string_view base_name, const ExchangeList& list)
-      : list_(list), name_(csv_name(base_name, list)) {
-    std::vector<std::string> header;
-    for (const Column& column : list.columns) header.emplace_back(column.name);
-    bytes_ = csv_line(header);
-  }
-
-  // Records 1 to count of a line array; in a list of loads, each with its case's number.
-  void records(const std::vector<common::RecordLine>& lines, int count, int load_case = 0) {
-    for (int j = 1; j <= count; ++j) {
-      const common::RecordLine& line = lines[static_cast<std::size_t>(j)];
-      std::vector<std::string> cells;
-      for (const Column& column : list_.columns) {
-        if (column.field == kCaseColumn) {
-          cells.push_back(std::to_string(load_case));
-        } else {
-          cells.push_back(
-              field_cell(line, list_.kind->fields[static_cast<std::size_t>(column.field)]));
-        }
-      }
-      row(cells);
-    }
-  }
-
-  void row(const std::vector<std::string>& cells) {
-    bytes_ += csv_line(cells);
-    ++rows_;
-  }
-
-  CsvFile file() const { return CsvFile{name_, bytes_, counted(rows_, list_.word)}; }
-
- private:
-  const ExchangeList& list_;
-  std::string name_;
-  std::string bytes_;
-  int rows_ = 0;
-};
+CsvFile csv_file(std::string_view base, const ExchangeList& list, const ListWriter& writer) {
+  return CsvFile{csv_name(base, list), writer.bytes(), counted(writer.rows(), list.word)};
+}
 
 std::vector<CsvFile> mesh_files(std::string_view base, const tarvelo::MeshRecords& mesh) {
-  CsvWriter nodes(base, node_list());
+  ListWriter nodes(node_list());
   nodes.records(mesh.node_lines, mesh.node_count);
-  CsvWriter members(base, member_list());
+  ListWriter members(member_list());
   members.records(mesh.member_lines, mesh.member_count);
-  return {nodes.file(), members.file()};
+  return {csv_file(base, node_list(), nodes), csv_file(base, member_list(), members)};
 }
 
 std::vector<CsvFile> load_files(std::string_view base, const briskan::LoadCaseSet& cases) {
-  CsvWriter load_cases(base, load_case_list());
-  CsvWriter node_loads(base, node_load_list());
-  CsvWriter member_loads(base, member_load_list());
+  ListWriter load_cases(load_case_list());
+  ListWriter node_loads(node_load_list());
+  ListWriter member_loads(member_load_list());
   for (int c = 1; c <= cases.case_count(); ++c) {
     const briskan::LoadCase& load_case = cases.slot(c);
     load_cases.row({std::to_string(c), weight_cell(load_case.members_weight)});
     node_loads.records(load_case.node_lines, load_case.node_count, c);
     member_loads.records(load_case.member_lines, load_case.member_count, c);
   }
-  return {load_cases.file(), node_loads.file(), member_loads.file()};
+  return {csv_file(base, load_case_list(), load_cases),
+          csv_file(base, node_load_list(), node_loads),
+          csv_file(base, member_load_list(), member_loads)};
 }
 
 std::vector<CsvFile> property_files(std::string_view base,
                                     const quendol::PropertyRecords& records) {
-  CsvWriter properties(base, property_list());
+  ListWriter properties(property_list());
   properties.records(records.lines, records.count);
-  return {properties.file()};
+  return {csv_file(base, property_list(), properties)};
 }
 
 // Takes down how a data file was read; true when its lists can be exported.

@@ -6,8 +6,17 @@
 namespace exchange {
 namespace {
 
-// Records 1 to count of the list (of one case's list, for loads) into the line array; the
-// count.
+jobcheck::FileReading places_of(const ReadList& read) {
+  jobcheck::FileReading file;
+  file.name = read.file;
+  for (const ListRecord& record : read.reading.records) {
+    file.places.push_back(record_place(*read.list, record.load_case, record.number, record.line));
+  }
+  return file;
+}
+
+}  // namespace
+
 int fill_lines(std::vector<common::RecordLine>& lines, const ReadList& read, int load_case,
                common::MessageRoutine& messages) {
   const ExchangeList& list = *read.list;
@@ -21,17 +30,6 @@ int fill_lines(std::vector<common::RecordLine>& lines, const ReadList& read, int
   }
   return count;
 }
-
-jobcheck::FileReading places_of(const ReadList& read) {
-  jobcheck::FileReading file;
-  file.name = read.file;
-  for (const ListRecord& record : read.reading.records) {
-    file.places.push_back(record_place(*read.list, record.load_case, record.number, record.line));
-  }
-  return file;
-}
-
-}  // namespace
 
 tarvelo::MeshRecords mesh_records(const ReadList& nodes, const ReadList& members,
                                   common::MessageRoutine& messages) {
