@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
   libpng-dev libsixel-dev
+  libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
+  libreoffice-calc-nogui
   clang libclang-rt-14-dev
 )
 
