@@ -107,8 +107,12 @@ class Parser {
 }  // namespace
 
 bool CsvRow::blank() const {
-  return std::all_of(cells.begin(), cells.end(),
-                     [](const std::string& cell) { return cell.empty(); });
+  return std::all_of(cells.begin(), cells.end(), [](const std::string& cell) {
+    return std::all_of(cell.begin(), cell.end(), [](char c) {
+      unsigned char byte = static_cast<unsigned char>(c);
+      return byte <= ' ' || byte == 127;
+    });
+  });
 }
 
 CsvTable read_csv(std::string_view bytes) {

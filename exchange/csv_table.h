@@ -10,7 +10,8 @@ namespace exchange {
 struct CsvRow {
   int line;
   std::vector<std::string> cells;
-  // Whether every cell is empty: a blank row, as spreadsheets leave them.
+  // Whether no cell holds anything but blanks and control characters: a blank row, as
+  // spreadsheets leave them, and one that gives a blank record.
   bool blank() const;
 };
 
