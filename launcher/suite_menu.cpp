@@ -9,6 +9,7 @@
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace launcher {
 namespace {
@@ -52,7 +53,9 @@ std::string fitted(const std::string& text) {
 // PC's own characters: each as the PC shows it.
 std::vector<std::string> shown_texts(const exchange::ExchangeResult& result) {
   std::vector<std::string> texts = exchange::result_texts(result, "", "");
-  for (std::string& text : texts) text = platform::exact_cp437_from_utf8(text).value_or(text);
+  for (std::string& text : texts) {
+    if (platform::is_utf8(text)) text = platform::cp437_from_utf8(text);
+  }
   return texts;
 }
 

@@ -24,6 +24,15 @@ std::optional<std::pair<char32_t, std::size_t>> utf8_character(std::string_view 
   return std::pair{character, length};
 }
 
+bool is_utf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    auto character = utf8_character(text, at);
+    if (!character) return false;
+    at += character->second;
+  }
+  return true;
+}
+
 void append_utf8(std::string& text, char32_t c) {
   if (c < 0x80) {
     text.push_back(static_cast<char>(c));

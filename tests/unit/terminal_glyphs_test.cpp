@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/glyphs.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 namespace {
@@ -91,6 +92,10 @@ TEST(TerminalGlyphs, PcTextGoesToUtf8AndBackExactly) {
       {"\xFF", std::nullopt},    // no UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(exact_cp437_from_utf8(c.text), c.bytes) << c.text;
+  EXPECT_TRUE(is_utf8("Br\u00FCcke \u20AC"));
+  EXPECT_FALSE(
+      is_utf8("Br\x81"
+              "cke"));
 }
 
 TEST(TerminalGlyphs, SizeNoticeNamesBothSizes) {
