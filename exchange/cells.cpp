@@ -18,7 +18,8 @@ std::string trimmed(std::string_view text) {
 }
 
 std::string in_quotes(const std::string& cell) {
-  return "\"" + cell + "\"";
+  std::string quoted = "\"";
+  return quoted.append(cell).append("\"");
 }
 
 std::string upper(std::string text) {

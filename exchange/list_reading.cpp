@@ -1,5 +1,6 @@
 #include "exchange/list_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -28,7 +29,8 @@ std::string matched_name(std::string_view name) {
 }
 
 std::string in_quotes(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  return quoted.append(text).append("\"");
 }
 
 class ListReader {
@@ -46,6 +48,14 @@ class ListReader {
 
   // False when the header row does not name the list's columns, each once.
   bool read_header(const CsvRow& row) {
+    bool names_any = std::any_of(row.cells.begin(), row.cells.end(), [&](const std::string& cell) {
+      return find_column(cell) != kNoCell;
+    });
+    if (!names_any) {
+      refuse(row.line,
+             "the first row is no header row: it names none of the columns " + column_names());
+      return false;
+    }
     std::size_t refused = reading_.refusals.size();
     named_.assign(row.cells.size(), false);
     for (std::size_t i = 0; i < row.cells.size(); ++i) {

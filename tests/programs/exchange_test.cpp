@@ -258,6 +258,11 @@ const std::vector<Refusal>& refusals() {
        {"BRIDGE-properties.csv:1: column 9, \"notes\", is none of this file's: member type, "
         "density, Young's modulus, shear modulus, cross-section area, Iyy, Izz, torsion constant",
         "BRIDGE-properties.csv:1: column \"Density\" stands twice: in columns 2 and 10"}},
+      {"a file without its header row",
+       "nodes",
+       "1,12,0,6,1,1,1,1,1,1\r\n",
+       {"BRIDGE-nodes.csv:1: the first row is no header row: it names none of the columns node, "
+        "x, y, z, lateral x, lateral y, lateral z, rotation x, rotation y, rotation z"}},
       {"numbers that are not numbers",
        "nodes",
        kNodeHeader +
@@ -402,12 +407,14 @@ TEST(Exchange, WhatSpreadsheetsWriteIsTakenAsItComes) {
     std::function<std::string(const std::string&)> from_exported;
   };
   const Form forms[] = {
-      {"a byte-order mark", [](const std::string& csv) { return "\xEF\xBB\xBF" + csv; }},
+      {"a byte-order mark",
+       [](const std::string& csv) { return std::string("\xEF\xBB\xBF").append(csv); }},
       {"LF line ends", [](const std::string& csv) { return replaced(csv, "\r\n", "\n"); }},
       {"CR line ends", [](const std::string& csv) { return replaced(csv, "\r\n", "\r"); }},
       {"every cell quoted, blanks around them, no line end at the end",
        [](const std::string& csv) {
-         std::string quoted = "\"" + replaced(replaced(csv, ",", "\" , \""), "\r\n", "\"\r\n\"");
+         std::string quoted = "\"";
+         quoted.append(replaced(replaced(csv, ",", "\" , \""), "\r\n", "\"\r\n\""));
          return quoted.substr(0, quoted.size() - 3);
        }},
       {"blank rows and columns after the last",
