@@ -6,7 +6,6 @@
 #include "common/number_reading.h"
 
 namespace common {
-namespace {
 
 // A control character in a hand-written name (a tab, say) would not read back from the
 // file's fixed columns: it becomes a blank where it stands, as the record editor lets the
@@ -19,8 +18,6 @@ std::string blank_control_characters(std::string text) {
   }
   return text;
 }
-
-}  // namespace
 
 RecordLine record_from_items(const std::vector<FileItem>& items,
                              const std::vector<FieldTriple>& fields, std::string_view kind,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "common/record_line.h"
 
 namespace common {
+
+// A text item as a record keeps it: each control character in it (a tab, a line break) a
+// blank, as the record editor lets the user type none.
+std::string blank_control_characters(std::string text);
 
 // Builds record line number record_number of a kind ("Node") from the items a data file
 // holds for it: each number in its number text, a field that stood blank kept blank, texts

@@ -22,7 +22,7 @@ ReportOutput choose_destination(platform::Pc& pc, std::string_view base_name,
     int choice = pc.keyboard.wait_key().folded();
     if (choice != 'D' && choice != 'P' && choice != 'S') continue;
     pc.screen.clear();
-    if (choice == 'S') return ReportOutput{Destination::screen, "scrn:"};
+    if (choice == 'S') return screen_output();
     ReportOutput output =
         choice == 'D'
             ? ReportOutput{Destination::disk, std::string(base_name) + std::string(letters)}
@@ -85,9 +85,17 @@ void write_record_pages(ReportWriter& writer, const std::function<void()>& page_
   }
 }
 
+ReportOutput screen_output() {
+  return ReportOutput{Destination::screen, "scrn:"};
+}
+
 void run_report(platform::Pc& pc, ErrorHandler& errors, std::string_view base_name,
                 const Report& report) {
-  ReportOutput output = choose_destination(pc, base_name, report.letters);
+  write_report(pc, errors, choose_destination(pc, base_name, report.letters), report);
+}
+
+void write_report(platform::Pc& pc, ErrorHandler& errors, const ReportOutput& output,
+                  const Report& report) {
   errors.arm();
   errors.write_step([&] {
     ReportWriter writer(pc, errors, output, report.steps);

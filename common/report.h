@@ -82,9 +82,16 @@ struct Report {
   ReportSteps steps;
 };
 
-// The destination chooser, then the report written as one file-writing step: title block and
-// header lines on disk and printer, the records, the screen's prompts, closing.
+// The report written to its output as one file-writing step: title block and header lines on
+// disk and printer, the records, the screen's prompts, closing.
+void write_report(platform::Pc& pc, ErrorHandler& errors, const ReportOutput& output,
+                  const Report& report);
+
+// The destination chooser, then the report written.
 void run_report(platform::Pc& pc, ErrorHandler& errors, std::string_view base_name,
                 const Report& report);
+
+// The screen as a report's output: its pages, without the chooser.
+ReportOutput screen_output();
 
 }  // namespace common

@@ -16,18 +16,6 @@
 namespace jobcheck {
 namespace {
 
-// A value that no text of its field's width can keep, at the line its record begins on.
-Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
-  std::string change = note.value + " stored as " + note.stored + " to fit its field";
-  for (const RecordPlace& place : file.places) {
-    if (place.program_kind == note.kind && place.number == note.record_number) {
-      return Finding{Severity::fault, file.name, place.line, place.label() + ": " + change};
-    }
-  }
-  return Finding{Severity::fault, file.name, 0,
-                 note.kind + " record " + std::to_string(note.record_number) + ": " + change};
-}
-
 // A file that ends early or a count that is no number stops on the line last read; any
 // other failure on the line after it, or on none when nothing was read.
 Finding failure_finding(const std::string& name, const common::UnattendedFailure& failed,
@@ -92,6 +80,17 @@ void add_places(FileReading& file, const std::string& kind, const std::string& p
 }
 
 }  // namespace
+
+Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
+  std::string change = note.value + " stored as " + note.stored + " to fit its field";
+  for (const RecordPlace& place : file.places) {
+    if (place.program_kind == note.kind && place.number == note.record_number) {
+      return Finding{Severity::fault, file.name, place.line, place.label() + ": " + change};
+    }
+  }
+  return Finding{Severity::fault, file.name, 0,
+                 note.kind + " record " + std::to_string(note.record_number) + ": " + change};
+}
 
 int FileReading::line_of(std::string_view kind, int number) const {
   for (const RecordPlace& place : places) {

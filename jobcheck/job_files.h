@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "briskan/load_cases.h"
+#include "common/fit_notices.h"
 #include "common/launch_block.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
@@ -55,6 +56,10 @@ struct PropertyReading {
   FileReading file;
   quendol::PropertyRecords records;
 };
+
+// A value that no text of its field's width could keep, as a finding at the line its record
+// begins on: "node 3: 1000 stored as 999 to fit its field".
+Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note);
 
 // Each file read by its program's own reader, in the job's folder, as the program does at
 // start-up with the block the suite menu would give it, but with nobody to answer: a file

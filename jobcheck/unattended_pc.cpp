@@ -38,8 +38,9 @@ platform::Failure UnattendedPc::open_input(const std::string& name,
 }
 
 // The check writes nothing.
-platform::Failure UnattendedPc::open_output(const std::string&,
-                                            std::unique_ptr<platform::OutputChannel>&) {
+platform::Failure UnattendedPc::open_output(const std::string& name,
+                                            std::unique_ptr<platform::OutputChannel>& channel) {
+  if (writes_) return writes_->open_output(name, channel);
   return platform::failure::kPermissionDenied;
 }
 

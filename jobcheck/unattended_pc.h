@@ -28,7 +28,9 @@ class UnattendedPc : public platform::Keyboard,
                      public platform::Disk,
                      public platform::display::DisplayProbe {
  public:
-  explicit UnattendedPc(std::filesystem::path folder) : files_(std::move(folder)) {}
+  // Nothing is written unless writes is given: the disk the programs' writers then save on.
+  explicit UnattendedPc(std::filesystem::path folder, platform::Disk* writes = nullptr)
+      : files_(std::move(folder)), writes_(writes) {}
   UnattendedPc(const UnattendedPc&) = delete;
   UnattendedPc& operator=(const UnattendedPc&) = delete;
 
@@ -59,6 +61,7 @@ class UnattendedPc : public platform::Keyboard,
  private:
   platform::TextScreen screen_;
   platform::FileDisk files_;
+  platform::Disk* writes_;
   platform::display::Display display_{*this};
   platform::Pc pc_{screen_, *this, *this, *this, display_};
   double now_ = 0;

@@ -1,9 +1,15 @@
 #include "launcher/suite_menu.h"
 
+#include <exception>
+
+#include "common/listing.h"
 #include "common/prompts.h"
+#include "exchange/export_job.h"
+#include "exchange/import_job.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace launcher {
 namespace {
@@ -16,9 +22,17 @@ constexpr int kLabelColumn = 15;
 constexpr int kFirstChoiceRow = 10;
 constexpr int kChoiceColumn = 20;
 constexpr int kAvailabilityColumn = 55;
-constexpr int kPromptRow = 20;
+constexpr int kPromptRow = 22;
 constexpr char kRuleCharacter = '\xCD';
 constexpr char kCheckKey = '4';
+constexpr char kExportKey = '5';
+constexpr char kImportKey = '6';
+
+namespace step {
+inline constexpr int kOpenExchangeList = 6010;
+inline constexpr int kWriteExchangeList = 6020;
+inline constexpr int kCloseExchangeList = 6030;
+}  // namespace step
 
 // The job's path as the terminal shows it, fitted after its label: its start cut off when it
 // does not fit.
@@ -33,6 +47,16 @@ std::string fitted(const std::string& text) {
   std::string shown = platform::cp437_from_utf8(text);
   shown.resize(platform::TextScreen::kColumns, ' ');
   return shown;
+}
+
+// What an export or an import says quotes CSV cells in UTF-8 and the job's records in the
+// PC's own characters: each as the PC shows it.
+std::vector<std::string> shown_texts(const exchange::ExchangeResult& result) {
+  std::vector<std::string> texts = exchange::result_texts(result, "", "");
+  for (std::string& text : texts) {
+    if (platform::is_utf8(text)) text = platform::cp437_from_utf8(text);
+  }
+  return texts;
 }
 
 }  // namespace
@@ -58,9 +82,14 @@ void SuiteMenu::draw(platform::Pc& pc) const {
     }
     row += 2;
   }
+  // The job's own commands stand together.
   common::fast_print(pc, row, kChoiceColumn,
                      std::string(1, kCheckKey) + ") CHECK    - the job's three files together");
-  common::fast_print(pc, row + 2, kChoiceColumn, "0) Quit");
+  common::fast_print(pc, row + 1, kChoiceColumn,
+                     std::string(1, kExportKey) + ") EXPORT   - its record lists to CSV files");
+  common::fast_print(pc, row + 2, kChoiceColumn,
+                     std::string(1, kImportKey) + ") IMPORT   - the CSV files back into the job");
+  common::fast_print(pc, row + 4, kChoiceColumn, "0) Quit");
   common::fast_print(pc, kPromptRow, kChoiceColumn, "Press the number of your choice.");
   show_notice(pc);
 }
@@ -81,6 +110,11 @@ std::optional<SuiteProgram> SuiteMenu::choose(platform::Pc& pc) {
     if (key.code == '0') return std::nullopt;
     if (key.code == kCheckKey) {
       check_job(pc);
+      draw(pc);
+      continue;
+    }
+    if (key.code == kExportKey || key.code == kImportKey) {
+      exchange(pc, key.code == kExportKey ? Exchange::to_csv : Exchange::from_csv);
       draw(pc);
       continue;
     }
@@ -106,6 +140,42 @@ void SuiteMenu::check_job(platform::Pc& pc) {
   if (!jobcheck::report_job_check(pc, base_path, job_name, findings)) {
     notice_ = "The job check's list could not be written.";
   }
+}
+
+void SuiteMenu::exchange(platform::Pc& pc, Exchange direction) {
+  PreparedLaunch launch = prepare_launch(job_path_, option_digit_);
+  if (!launch.request) {
+    notice_ = launch.refusal;
+    return;
+  }
+  bool to_csv = direction == Exchange::to_csv;
+  std::string job_name = std::filesystem::path(job_path_).filename().string();
+  if (!to_csv) {
+    pc.screen.clear();
+    common::fast_print(pc, 10, kChoiceColumn, "IMPORT puts the records of the CSV files beside");
+    common::fast_print(pc, 11, kChoiceColumn, "the job in place of those its files hold now.");
+    common::fast_print(pc, 13, kChoiceColumn, "Do you want to import them? Y/N ");
+    if (!common::ask_yes(pc)) return;
+  }
+  const std::filesystem::path& folder = launch.request->folder;
+  exchange::ExchangeResult result;
+  try {
+    result = to_csv ? exchange::export_job(folder, launch.request->block, folder)
+                    : exchange::import_job(folder, launch.request->block, folder);
+  } catch (const std::exception& failure) {
+    notice_ = std::string(to_csv ? "The export" : "The import") + " stopped: " + failure.what();
+    return;
+  }
+  std::string heading = to_csv ? "Export of " + job_name + " to CSV files: "
+                               : "Import of the CSV files into " + job_name + ": ";
+  heading += result.refused ? "refused, nothing was written" : "done";
+  common::show_listing(
+      pc, {"",
+           "",
+           job_name,
+           heading,
+           shown_texts(result),
+           {step::kOpenExchangeList, step::kWriteExchangeList, step::kCloseExchangeList}});
 }
 
 int SuiteMenu::start(SuiteProgram program) {

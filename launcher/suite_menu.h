@@ -4,14 +4,16 @@
 #include <string>
 
 #include "launcher/console.h"
+#include "launcher/exchange_commands.h"
 #include "launcher/program_starter.h"
 #include "launcher/suite_programs.h"
 #include "platform/pc.h"
 
 namespace launcher {
 
-// The suite's menu for one job: the three programs, the job check and "0" to quit. A program that
-// is not built is shown as not available and cannot be chosen.
+// The suite's menu for one job: the three programs, the job check, the export to CSV files and
+// the import from them, and "0" to quit. A program that is not built is shown as not
+// available and cannot be chosen.
 class SuiteMenu {
  public:
   SuiteMenu(std::string job_path, int option_digit, ProgramStarter& programs)
@@ -23,13 +25,16 @@ class SuiteMenu {
   int run(const OpenConsole& open_console);
 
   // One showing: keys until "0" (none) or a program that is there. "4" checks the job and
-  // shows the list through the report frame, then the menu again.
+  // shows the list through the report frame, then the menu again; "5" exports the job's
+  // record lists to CSV files beside it and "6", once the user has said yes, imports them,
+  // each showing what was written or refused on the report frame's screen page.
   std::optional<SuiteProgram> choose(platform::Pc& pc);
 
  private:
   void draw(platform::Pc& pc) const;
   void show_notice(platform::Pc& pc) const;
   void check_job(platform::Pc& pc);
+  void exchange(platform::Pc& pc, Exchange direction);
   // Leaves in the notice what went wrong. Returns the signal that asked the launcher to stop
   // meanwhile, or 0.
   int start(SuiteProgram program);

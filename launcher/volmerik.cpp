@@ -5,6 +5,7 @@
 
 #include "common/suite_version.h"
 #include "launcher/check_command.h"
+#include "launcher/exchange_commands.h"
 #include "launcher/suite_menu.h"
 #include "platform/terminal/terminal.h"
 
@@ -16,6 +17,8 @@ constexpr int kNotStartedStatus = 127;
 constexpr const char* kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
+    "       volmerik --export JOB [FOLDER]\n"
+    "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -26,6 +29,15 @@ constexpr const char* kHelp =
     "                       against each other, and lists what it finds on standard output,\n"
     "                       one finding a line: FILE:LINE: message. Exit status 0: no faults\n"
     "                       (notes allowed), 1: faults, 2: a file could not be read.\n"
+    "  --export JOB [FOLDER]\n"
+    "                       writes each record list of the job as a CSV file into the folder\n"
+    "                       (the job's own when none is given): BRIDGE-nodes.csv,\n"
+    "                       BRIDGE-members.csv, BRIDGE-load-cases.csv, BRIDGE-node-loads.csv,\n"
+    "                       BRIDGE-member-loads.csv, BRIDGE-properties.csv\n"
+    "  --import JOB [FOLDER]\n"
+    "                       reads those files back into the job's files, all or none, and\n"
+    "                       then checks the job. Exit status 0: done, 1: refused, with one\n"
+    "                       line FILE:LINE: message for each problem; nothing was written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
@@ -55,6 +67,18 @@ std::optional<Job> read_job(const std::vector<std::string>& arguments, std::size
   const std::string& digit = arguments[first + 1];
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return std::nullopt;
   return Job{path, digit[0] - '0'};
+}
+
+// OPTION JOB [FOLDER].
+int exchange_entry(Exchange direction, const std::vector<std::string>& arguments,
+                   std::ostream& output, std::ostream& errors) {
+  bool sound = arguments.size() == 2 || (arguments.size() == 3 && !arguments[2].empty());
+  if (!sound || arguments[1].empty() || arguments[1][0] == '-') {
+    errors << kUsage << "\n";
+    return kUsageStatus;
+  }
+  return exchange_command(direction, arguments[1], arguments.size() == 3 ? arguments[2] : "",
+                          output, errors);
 }
 
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
@@ -109,6 +133,12 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
       return kUsageStatus;
     }
     return check_command(job->path, output, errors);
+  }
+  if (!arguments.empty() && arguments[0] == "--export") {
+    return exchange_entry(Exchange::to_csv, arguments, output, errors);
+  }
+  if (!arguments.empty() && arguments[0] == "--import") {
+    return exchange_entry(Exchange::from_csv, arguments, output, errors);
   }
   bool one_program = !arguments.empty() && arguments[0] == "--start";
   std::optional<SuiteProgram> program;

@@ -13,6 +13,9 @@ namespace launcher {
 //   JOB [DIGIT]                  the menu, on consoles from open_console
 //   --start PROGRAM JOB [DIGIT]  one program, its exit status passed on
 //   --check JOB                  the job check's list on output, its status passed on
+//   --export JOB [FOLDER]        the job's record lists out to CSV files, what was written on
+//                                output
+//   --import JOB [FOLDER]        the CSV files back into the job's files, then the job check
 //   --help                       what these are, on output
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a

@@ -95,6 +95,29 @@ std::string cp437_from_utf8(std::string_view text) {
   return shown;
 }
 
+std::string utf8_from_cp437(std::string_view bytes) {
+  std::string text;
+  for (char byte : bytes) append_utf8(text, cp437_to_unicode(static_cast<std::uint8_t>(byte)));
+  return text;
+}
+
+std::optional<std::string> exact_cp437_from_utf8(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size();) {
+    auto character = utf8_character(text, at);
+    if (!character) return std::nullopt;
+    at += character->second;
+    if (character->first < 0x80) {
+      bytes.push_back(static_cast<char>(character->first));
+      continue;
+    }
+    std::optional<std::uint8_t> byte = unicode_to_cp437(character->first);
+    if (!byte || *byte < 0x80) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
 char cp437_to_ascii(std::uint8_t byte) {
   if (byte >= 32 && byte < 127) return static_cast<char>(byte);
   if (byte == 24) return '^';

@@ -1,13 +1,11 @@
 #include "platform/file_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
-#include "platform/file_failure.h"
+#include "platform/regular_file.h"
 #include "platform/stop_request.h"
 
 namespace platform {
@@ -70,18 +68,8 @@ class FileInput : public InputChannel {
 }  // namespace
 
 Failure open_file_input(const std::filesystem::path& path, std::unique_ptr<InputChannel>& channel) {
-  // Looked at before it is opened: opening a device can itself do something.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return file_failure(path, errno);
-  if (!S_ISREG(status.st_mode)) return failure::kPathFileAccess;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return file_failure(path, errno);
-  // It may have been swapped for something else in between.
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return failure::kPathFileAccess;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd = -1;
+  if (Failure failed = open_regular_file(path, fd)) return failed;
   channel = std::make_unique<FileInput>(fd);
   return failure::kNone;
 }

@@ -7,8 +7,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
   libpng-dev libsixel-dev zlib1g-dev console-setup-linux
+  libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   xvfb xterm x11-apps xdotool netpbm fonts-dejavu-core
+  libreoffice-calc-nogui
   clang libclang-rt-14-dev
   scdoc man-db groff-base
   dpkg-dev file

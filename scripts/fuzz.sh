@@ -15,6 +15,7 @@ longest_input() {
     mesh_file) echo 16384 ;;
     property_file) echo 8192 ;;
     load_file) echo 131072 ;;
+    exchange_list) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/screen.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 
@@ -24,9 +25,6 @@ char32_t glyph(std::uint8_t byte, Glyphs glyphs);
 // the run kept; where there is no such run it shrinks to one character.
 using TextRow = std::array<Cell, TextScreen::kColumns>;
 TextRow ascii_row(const TextRow& row);
-
-// A character as its UTF-8 bytes, for output that does not go through ncurses.
-void append_utf8(std::string& text, char32_t character);
 
 // Shown instead of the screen while the terminal is smaller than the PC's.
 std::u32string size_notice(int columns, int rows, Glyphs glyphs);

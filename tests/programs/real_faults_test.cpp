@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "briskan/briskan.h"
+#include "launcher/exchange_commands.h"
 #include "platform/printer.h"
 #include "quendol/quendol.h"
 #include "tests/programs/briskan_lines.h"
@@ -139,6 +141,43 @@ TEST_F(RealFaultTest, AFullDiskGetsBriskanToFileItsLoadsWholeOnceThereIsRoom) {
   EXPECT_TRUE(machine.script_done());
   EXPECT_EQ(machine.file("BRIDGE.LDS"), dos_lines(lines));
   EXPECT_EQ(std::distance(fs::directory_iterator(run.folder.path()), fs::directory_iterator()), 1);
+}
+
+// An import that fills the disk part way through the job's files writes none of them: the
+// mesh file, which still had room, stays as it was too.
+TEST_F(RealFaultTest, AnImportThatFillsTheDiskWritesNoneOfTheJobsFiles) {
+  Mount disk(run.folder.path(), "size=64k");
+  if (!disk.mounted()) GTEST_SKIP() << "no tmpfs mount here";
+  fs::path folder = run.folder.path();
+  std::vector<std::string> before;
+  for (const char* type : {"MSH", "LDS", "PRP"}) {
+    fs::path file = folder / (std::string("BRIDGE.") + type);
+    fs::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type, file);
+    before.push_back(run.machine.file(file.filename().string()));
+  }
+  std::string job = (folder / "BRIDGE.JOB").string();
+  std::ostringstream exported, errors;
+  ASSERT_EQ(launcher::exchange_command(launcher::Exchange::to_csv, job, "", exported, errors), 0);
+  // A node moved, so that a mesh file written would differ.
+  std::string nodes = run.machine.file("BRIDGE-nodes.csv");
+  nodes.replace(nodes.find("1,12,0,6"), 8, "1,12,0,7");
+  run.machine.write_file("BRIDGE-nodes.csv", nodes);
+  fs::path filler = folder / "filler";
+  fill_up(filler);
+  // Room for one page: the mesh file's, and no more.
+  fs::resize_file(filler, fs::file_size(filler) - 4096);
+
+  std::ostringstream output;
+  EXPECT_EQ(launcher::exchange_command(launcher::Exchange::from_csv, job, "", output, errors), 1);
+  EXPECT_EQ(output.str(), (folder / "BRIDGE.LDS").string() +
+                              ": cannot be written: the disk is full (failure 61 at step 2020)\n");
+  std::vector<std::string> after;
+  for (const char* name : {"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"}) {
+    after.push_back(run.machine.file(name));
+  }
+  EXPECT_EQ(after, before);
+  // The three files, the six lists and the filler; nothing half written.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 10);
 }
 
 // The command search path for the length of a test.

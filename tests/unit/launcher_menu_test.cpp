@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/key.h"
 #include "tests/launcher_support/launcher_fakes.h"
 #include "tests/support/temp_folder.h"
@@ -59,9 +62,11 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_EQ(menu.row(0, 12), not_available("2) BRISKAN  - load cases"));
   EXPECT_EQ(menu.row(0, 14), at(20, "3) QUENDOL  - member properties"));
   EXPECT_EQ(menu.row(0, 16), at(20, "4) CHECK    - the job's three files together"));
-  EXPECT_EQ(menu.row(0, 18), at(20, "0) Quit"));
-  EXPECT_EQ(menu.row(0, 20), at(20, "Press the number of your choice."));
-  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 17, 19, 21, 22, 23, 24, 25}) {
+  EXPECT_EQ(menu.row(0, 17), at(20, "5) EXPORT   - its record lists to CSV files"));
+  EXPECT_EQ(menu.row(0, 18), at(20, "6) IMPORT   - the CSV files back into the job"));
+  EXPECT_EQ(menu.row(0, 20), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 22), at(20, "Press the number of your choice."));
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 19, 21, 23, 24, 25}) {
     EXPECT_EQ(menu.row(0, row), "") << "row " << row;
   }
   EXPECT_TRUE(menu.programs.starts.empty());
@@ -111,7 +116,7 @@ TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
 
 TEST(SuiteMenu, OtherKeysAreIgnored) {
   MenuRun menu;
-  menu.machine.type("5a")
+  menu.machine.type("7a")
       .press(platform::keys::kEnter)
       .press(platform::keys::function(1))
       .press(platform::Key::extended('0'))  // scan code 48 is no "0"
@@ -204,6 +209,76 @@ TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
   EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
   EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
   EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
+}
+
+std::string bytes_of(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The sample job beside the menu's job name.
+void copy_sample_job(const std::filesystem::path& folder) {
+  for (const char* type : {"MSH", "LDS", "PRP"}) {
+    std::filesystem::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
+                               folder / (std::string("BRIDGE.") + type));
+  }
+}
+
+TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {
+  MenuRun menu;
+  copy_sample_job(menu.folder.path());
+  menu.machine.type("5").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 3u);
+  EXPECT_EQ(menu.row(1, 1), "Export of BRIDGE.JOB to CSV files: done");
+  EXPECT_EQ(menu.row(1, 3), "BRIDGE-nodes.csv: written: 10 nodes");
+  EXPECT_EQ(menu.row(1, 8), "BRIDGE-properties.csv: written: 4 property records");
+  EXPECT_EQ(menu.row(1, 25), " Press ENTER key to return...");
+  EXPECT_EQ(menu.row(2, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_EQ(bytes_of(menu.folder.path() / "BRIDGE-load-cases.csv"),
+            "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n");
+}
+
+TEST(SuiteMenu, SixImportsTheCsvFilesOnlyWhenTheUserSaysYes) {
+  MenuRun menu;
+  copy_sample_job(menu.folder.path());
+  std::filesystem::path properties = menu.folder.path() / "BRIDGE.PRP";
+  std::string before = bytes_of(properties);
+  menu.machine.type("5").press(platform::keys::kEnter);
+  // A changed density, then "6": not with "n", and with "y".
+  menu.machine.then([&] {
+    std::string csv = bytes_of(menu.folder.path() / "BRIDGE-properties.csv");
+    csv.replace(csv.find("78.5"), 4, "77");
+    std::ofstream(menu.folder.path() / "BRIDGE-properties.csv", std::ios::binary) << csv;
+  });
+  menu.machine.type("6n");
+  menu.machine.then([&] { EXPECT_EQ(bytes_of(properties), before); });
+  menu.machine.type("6y").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+
+  ASSERT_EQ(menu.machine.waits().size(), 8u);
+  EXPECT_EQ(menu.row(3, 10), at(20, "IMPORT puts the records of the CSV files beside"));
+  EXPECT_EQ(menu.row(3, 13), at(20, "Do you want to import them? Y/N"));
+  EXPECT_EQ(menu.row(4, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_EQ(menu.row(6, 1), "Import of the CSV files into BRIDGE.JOB: done");
+  EXPECT_EQ(menu.row(6, 3), "BRIDGE.MSH: written: 10 nodes and 15 members");
+  EXPECT_EQ(menu.row(6, 6), "job check: no faults");
+  std::string after = before;
+  after.replace(after.find("   78.5"), 7, "     77");
+  EXPECT_EQ(bytes_of(properties), after);
+}
+
+TEST(SuiteMenu, ARefusedImportSaysSoAndWritesNothing) {
+  MenuRun menu;
+  menu.machine.type("6y").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 4u);
+  EXPECT_EQ(menu.row(2, 1),
+            "Import of the CSV files into BRIDGE.JOB: refused, nothing was written");
+  EXPECT_EQ(menu.row(2, 3),
+            "BRIDGE-nodes.csv: no such file, nor any other CSV file of the job: nothing to");
+  EXPECT_EQ(menu.row(2, 4), "    import");
+  EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
 }
 
 TEST(SuiteMenu, AJobCheckListThatCannotBeWrittenIsTold) {

@@ -18,6 +18,8 @@ const std::filesystem::path kFakeProgram = LAUNCHER_FAKE_PROGRAM;
 const std::string kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
+    "       volmerik --export JOB [FOLDER]\n"
+    "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version\n";
 
@@ -52,6 +54,10 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--check"},
       {"--check", "BRIDGE.JOB", "1"},
       {"--check", "-x"},
+      {"--export"},
+      {"--export", "-x"},
+      {"--export", "BRIDGE.JOB", ""},
+      {"--import", "BRIDGE.JOB", "csv", "extra"},
       {"-s", "BRIDGE.JOB"},
   };
   for (const std::vector<std::string>& arguments : cases) {

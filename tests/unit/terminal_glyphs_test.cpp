@@ -2,10 +2,12 @@
 
 #include <clocale>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/terminal/glyphs.h"
+#include "platform/utf8.h"
 
 namespace platform::terminal {
 namespace {
@@ -64,6 +66,36 @@ TEST(TerminalGlyphs, Utf8TextBecomesTheGlyphsThePcHas) {
       {"\xC0\xAF\xED\xA0\x80", "?????"},  // an overlong form and a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(cp437_from_utf8(c.text), c.shown) << c.text;
+}
+
+// Files exchanged with the world outside the PC: every byte shows as its character and
+// comes back as itself; what has no glyph of the PC's own above ASCII does not come back.
+TEST(TerminalGlyphs, PcTextGoesToUtf8AndBackExactly) {
+  std::string every_byte;
+  for (int b = 32; b < 256; ++b) {
+    if (b != 127) every_byte.push_back(static_cast<char>(b));
+  }
+  EXPECT_EQ(exact_cp437_from_utf8(utf8_from_cp437(every_byte)), every_byte);
+  EXPECT_EQ(utf8_from_cp437("HEB\x81"), "HEB\u00FC");
+
+  struct Case {
+    const char* text;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"Br\u00FCcke",
+       "Br\x81"
+       "cke"},
+      {"a\tb\n", "a\tb\n"},      // ASCII as it is, control characters too
+      {"\u263A", std::nullopt},  // the picture of a control character
+      {"\u20AC", std::nullopt},  // a character the PC lacks
+      {"\xFF", std::nullopt},    // no UTF-8
+  };
+  for (const Case& c : cases) EXPECT_EQ(exact_cp437_from_utf8(c.text), c.bytes) << c.text;
+  EXPECT_TRUE(is_utf8("Br\u00FCcke \u20AC"));
+  EXPECT_FALSE(
+      is_utf8("Br\x81"
+              "cke"));
 }
 
 TEST(TerminalGlyphs, SizeNoticeNamesBothSizes) {

@@ -1,0 +1,97 @@
+#include "exchange/cells.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "briskan/load_records.h"
+#include "common/file_record.h"
+#include "common/number_reading.h"
+#include "platform/cp437.h"
+
+namespace exchange {
+namespace {
+
+std::string trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string in_quotes(const std::string& cell) {
+  std::string quoted = "\"";
+  return quoted.append(cell).append("\"");
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A whole number that a 16-bit field can hold, written as one number and nothing else.
+std::optional<int> whole_number(const std::string& cell) {
+  if (!common::is_lone_number(cell)) return std::nullopt;
+  double value = common::read_number(cell);
+  if (value != std::floor(value) || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+CellItem number_item(std::string cell, std::string_view column, bool decimal_comma) {
+  if (cell.empty()) return CellItem{common::FileItem{"", true}, ""};
+  std::string number = cell;
+  if (decimal_comma && number.find('.') == std::string::npos) {
+    std::size_t comma = number.find(',');
+    if (comma != std::string::npos) number[comma] = '.';
+  }
+  if (!common::is_lone_number(number)) {
+    return CellItem{{}, std::string(column) + " " + in_quotes(cell) + " is not a number"};
+  }
+  return CellItem{common::FileItem{number, false}, ""};
+}
+
+CellItem text_item(const std::string& cell, std::string_view column, int width) {
+  std::optional<std::string> bytes = platform::exact_cp437_from_utf8(cell);
+  if (!bytes) {
+    return CellItem{{},
+                    std::string(column) + " " + in_quotes(cell) +
+                        " holds a character that the PC's character set (code page 437) lacks"};
+  }
+  if (static_cast<int>(trimmed(common::blank_control_characters(*bytes)).size()) > width) {
+    return CellItem{{},
+                    std::string(column) + " " + in_quotes(cell) + " is longer than its " +
+                        std::to_string(width) + " characters"};
+  }
+  return CellItem{common::FileItem{*bytes, false}, ""};
+}
+
+}  // namespace
+
+std::string field_cell(const common::RecordLine& line, const common::FieldTriple& field) {
+  return platform::utf8_from_cp437(trimmed(common::field_get(line, field.column, field.width)));
+}
+
+CellItem field_item(const std::string& cell, std::string_view column,
+                    const common::FieldTriple& field, bool decimal_comma) {
+  if (field.numeric()) return number_item(cell, column, decimal_comma);
+  return text_item(cell, column, field.width);
+}
+
+std::optional<int> case_number(const std::string& cell) {
+  std::optional<int> number = whole_number(cell);
+  if (!number || *number < 1 || *number > briskan::kCaseLimit) return std::nullopt;
+  return number;
+}
+
+std::string weight_cell(int members_weight) {
+  if (members_weight == 0) return "IGNORED";
+  if (members_weight == 1) return "INCLUDED";
+  return std::to_string(members_weight);
+}
+
+std::optional<int> members_weight(const std::string& cell) {
+  std::string word = upper(cell);
+  if (word == "IGNORED") return 0;
+  if (word == "INCLUDED") return 1;
+  return whole_number(cell);
+}
+
+}  // namespace exchange

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "jobcheck/finding.h"
+#include "platform/failure.h"
+
+namespace exchange {
+
+// Where the file of a line lies: among the CSV files, or beside the job.
+enum class Folder { exchange, job };
+
+struct ExchangeLine {
+  Folder folder;
+  jobcheck::Finding finding;  // the file by its name alone; none for a line of its own
+};
+
+// What an export or an import did and found, line by line.
+struct ExchangeResult {
+  std::vector<ExchangeLine> lines;
+  bool refused = false;  // then nothing was written
+
+  void say(Folder folder, jobcheck::Finding finding) {
+    lines.push_back({folder, std::move(finding)});
+  }
+  void refuse(Folder folder, jobcheck::Finding finding) {
+    refused = true;
+    say(folder, std::move(finding));
+  }
+  // A line about a file as a whole: "BRIDGE.MSH: written: 10 nodes and 15 members".
+  void tell(Folder folder, const std::string& file, const std::string& message) {
+    say(folder, jobcheck::Finding{jobcheck::Severity::fault, file, 0, message});
+  }
+};
+
+// Each line as FILE:LINE: message, the file in its folder (the folders as the user named
+// them, or empty), the same form as the job check's; a line without a file is its message
+// alone.
+std::vector<std::string> result_texts(const ExchangeResult& result,
+                                      const std::string& exchange_folder,
+                                      const std::string& job_folder);
+
+// "cannot be written: the disk or the file is write-protected (failure 70 at step 2010)";
+// without the step when it is 0.
+std::string write_failure(platform::Failure code, int step = 0);
+
+}  // namespace exchange

@@ -1,0 +1,259 @@
+#include "exchange/import_job.h"
+
+#include <string>
+#include <vector>
+
+#include "briskan/briskan.h"
+#include "briskan/load_file.h"
+#include "common/control.h"
+#include "common/error_handler.h"
+#include "exchange/job_records.h"
+#include "exchange/staged_disk.h"
+#include "jobcheck/check_report.h"
+#include "jobcheck/failure_words.h"
+#include "jobcheck/job_check.h"
+#include "jobcheck/unattended_pc.h"
+#include "platform/file_disk.h"
+#include "platform/regular_file.h"
+#include "quendol/quendol.h"
+#include "tarvelo/mesh_file.h"
+#include "tarvelo/tarvelo.h"
+
+namespace exchange {
+namespace {
+
+namespace fs = std::filesystem;
+using jobcheck::Finding;
+using jobcheck::Severity;
+
+// Far more than the longest list of a job at its limits takes.
+constexpr std::size_t kLargestFile = 4 << 20;
+
+// The lists that make up one data file, read from their CSV files.
+struct Group {
+  std::vector<ReadList> lists;
+  bool present = false;  // some CSV file of it is there
+
+  const ReadList& operator[](std::size_t i) const { return lists[i]; }
+  std::vector<const ReadList*> all() const {
+    std::vector<const ReadList*> pointers;
+    for (const ReadList& list : lists) pointers.push_back(&list);
+    return pointers;
+  }
+};
+
+class Importer {
+ public:
+  Importer(const fs::path& job_folder, const common::LaunchBlock& block,
+           const fs::path& exchange_folder)
+      : block_(block),
+        exchange_folder_(exchange_folder),
+        files_(job_folder),
+        machine_(job_folder, &disk_) {
+    for (common::Program* program :
+         {static_cast<common::Program*>(&tarvelo_), static_cast<common::Program*>(&briskan_),
+          static_cast<common::Program*>(&quendol_)}) {
+      program->frame().start_up(block);
+      program->frame().errors().run_unattended();
+    }
+  }
+
+  ExchangeResult run(const fs::path& job_folder) {
+    Group mesh = group({&node_list(), &member_list()}, tarvelo_.frame().data_file_name());
+    Group loads = group({&load_case_list(), &node_load_list(), &member_load_list()},
+                        briskan_.frame().data_file_name());
+    Group properties = group({&property_list()}, quendol_.frame().data_file_name());
+    if (!mesh.present && !loads.present && !properties.present) {
+      result_.lines.clear();
+      result_.refuse(Folder::exchange,
+                     {Severity::fault, mesh[0].file, 0,
+                      "no such file, nor any other CSV file of the job: nothing to import"});
+    }
+    if (result_.refused) return std::move(result_);
+
+    tarvelo::MeshRecords mesh_records;
+    briskan::LoadCaseSet load_cases;
+    quendol::PropertyRecords property_records;
+    std::vector<Finding> refusals;
+    if (mesh.present) {
+      mesh_records = exchange::mesh_records(mesh[0], mesh[1], tarvelo_.frame().messages());
+    }
+    if (loads.present) {
+      load_cases =
+          load_records(loads[0], loads[1], loads[2], briskan_.frame().messages(), refusals);
+    }
+    if (properties.present) {
+      property_records = exchange::property_records(properties[0], quendol_.frame().messages());
+    }
+    for (const Finding& refusal : refusals) result_.refuse(Folder::exchange, refusal);
+    if (result_.refused) return std::move(result_);
+    tell_fits(mesh, tarvelo_.frame());
+    tell_fits(loads, briskan_.frame());
+    tell_fits(properties, quendol_.frame());
+    if (loads.present) tell_dropped_cases(loads[0], load_cases);
+
+    if (!write(mesh, loads, properties, mesh_records, load_cases, property_records)) {
+      return std::move(result_);
+    }
+    std::vector<Finding> findings = jobcheck::check_job(job_folder, block_);
+    result_.say(Folder::job,
+                {Severity::fault, "", 0, "job check: " + jobcheck::findings_summary(findings)});
+    for (const Finding& finding : findings) result_.say(Folder::job, finding);
+    return std::move(result_);
+  }
+
+ private:
+  // The group's lists read from their CSV files; when some of them are there, every one must
+  // be, since the data file is written from all of them.
+  Group group(const std::vector<const ExchangeList*>& lists, const std::string& data_file) {
+    Group group;
+    std::vector<std::string> names;
+    for (const ExchangeList* list : lists) names.push_back(csv_name(block_.base_name(), *list));
+    std::vector<bool> there;
+    for (const std::string& name : names) {
+      std::error_code error;
+      bool exists = fs::exists(exchange_folder_ / name, error) ||
+                    fs::is_symlink(fs::symlink_status(exchange_folder_ / name, error));
+      there.push_back(exists);
+      group.present = group.present || exists;
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      ReadList read{lists[i], names[i], {}};
+      if (group.present && !there[i]) {
+        result_.refuse(Folder::exchange, {Severity::fault, names[i], 0,
+                                          "no such file: " + data_file + " is written from " +
+                                              joined(names) + " together"});
+      } else if (there[i]) {
+        read.reading = read_file(read);
+      }
+      group.lists.push_back(std::move(read));
+    }
+    if (!group.present) {
+      result_.tell(Folder::job, data_file, "left as it was: none of its CSV files is there");
+    }
+    return group;
+  }
+
+  ListReading read_file(const ReadList& read) {
+    std::string bytes;
+    platform::Failure failed =
+        platform::read_regular_file(exchange_folder_ / read.file, kLargestFile, bytes);
+    std::string problem;
+    if (failed) {
+      problem = "cannot be read: " + jobcheck::failure_words(failed) + " (failure " +
+                std::to_string(failed) + ")";
+    } else if (bytes.size() > kLargestFile) {
+      problem = "cannot be read: larger than any list of a job (" +
+                std::to_string(kLargestFile >> 20) + " MB)";
+    }
+    if (!problem.empty()) {
+      result_.refuse(Folder::exchange, {Severity::fault, read.file, 0, problem});
+      return {};
+    }
+    ListReading reading = read_list(bytes, *read.list, read.file);
+    for (const Finding& refusal : reading.refusals) result_.refuse(Folder::exchange, refusal);
+    return reading;
+  }
+
+  static std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+      text += names[i];
+    }
+    return text;
+  }
+
+  void tell_fits(const Group& group, common::ProgramFrame& frame) {
+    if (!group.present) return;
+    for (const Finding& finding : fit_findings(group.all(), frame.messages().fit_notices)) {
+      result_.say(Folder::exchange, finding);
+    }
+  }
+
+  // BRISKAN files no case without loads but a sole one, and the cases after it move down.
+  void tell_dropped_cases(const ReadList& cases, const briskan::LoadCaseSet& set) {
+    if (set.case_count() == 1) return;
+    for (const ListRecord& record : cases.reading.records) {
+      if (set.slot(record.load_case).has_records()) continue;
+      result_.say(Folder::exchange,
+                  {Severity::fault, cases.file, record.line,
+                   "load case " + std::to_string(record.load_case) +
+                       " has no loads: it is dropped as BRISKAN drops it when it files, and "
+                       "the cases after it move down a place"});
+    }
+  }
+
+  // Each data file by its program's writer, all of them saved together; false when one was
+  // refused, and then none is written.
+  bool write(const Group& mesh, const Group& loads, const Group& properties,
+             const tarvelo::MeshRecords& mesh_records, briskan::LoadCaseSet& load_cases,
+             const quendol::PropertyRecords& property_records) {
+    std::vector<std::pair<std::string, std::string>> holds;
+    common::ProgramFrame* writing = nullptr;
+    try {
+      if (mesh.present) {
+        writing = &tarvelo_.frame();
+        tarvelo::NodeList order{};
+        tarvelo::fill_identity(order, mesh_records.node_count);
+        tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
+        holds.emplace_back(writing->data_file_name(),
+                           counted(mesh_records.node_count, "node") + " and " +
+                               counted(mesh_records.member_count, "member"));
+      }
+      if (loads.present) {
+        writing = &briskan_.frame();
+        briskan::write_load_file(briskan_.frame(), load_cases);
+        holds.emplace_back(writing->data_file_name(), load_summary(load_cases));
+      }
+      if (properties.present) {
+        writing = &quendol_.frame();
+        quendol::write_property_file(quendol_.frame(), property_records);
+        holds.emplace_back(writing->data_file_name(),
+                           counted(property_records.count, "property record"));
+      }
+    } catch (const common::UnattendedFailure& failed) {
+      result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
+                                   write_failure(failed.code, failed.step)});
+      return false;
+    }
+    StagedDisk::Commit commit = disk_.commit();
+    for (const auto& [name, what] : holds) {
+      if (name == commit.failed) {
+        result_.refuse(Folder::job, {Severity::fault, name, 0, write_failure(commit.failure)});
+        return false;
+      }
+      result_.tell(Folder::job, name, "written: " + what);
+    }
+    return true;
+  }
+
+  static std::string load_summary(const briskan::LoadCaseSet& cases) {
+    int node_loads = 0, member_loads = 0;
+    for (int c = 1; c <= cases.case_count(); ++c) {
+      node_loads += cases.slot(c).node_count;
+      member_loads += cases.slot(c).member_count;
+    }
+    return counted(cases.case_count(), "load case") + ", " + counted(node_loads, "node load") +
+           " and " + counted(member_loads, "member load");
+  }
+
+  const common::LaunchBlock& block_;
+  fs::path exchange_folder_;
+  platform::FileDisk files_;
+  StagedDisk disk_{files_};
+  jobcheck::UnattendedPc machine_;
+  tarvelo::Tarvelo tarvelo_{machine_.pc()};
+  briskan::Briskan briskan_{machine_.pc()};
+  quendol::Quendol quendol_{machine_.pc()};
+  ExchangeResult result_;
+};
+
+}  // namespace
+
+ExchangeResult import_job(const fs::path& job_folder, const common::LaunchBlock& block,
+                          const fs::path& exchange_folder) {
+  return Importer(job_folder, block, exchange_folder).run(job_folder);
+}
+
+}  // namespace exchange

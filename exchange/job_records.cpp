@@ -1,0 +1,95 @@
+#include "exchange/job_records.h"
+
+#include "common/file_record.h"
+#include "jobcheck/job_files.h"
+
+namespace exchange {
+namespace {
+
+jobcheck::FileReading places_of(const ReadList& read) {
+  jobcheck::FileReading file;
+  file.name = read.file;
+  for (const ListRecord& record : read.reading.records) {
+    file.places.push_back(record_place(*read.list, record.load_case, record.number, record.line));
+  }
+  return file;
+}
+
+}  // namespace
+
+int fill_lines(std::vector<common::RecordLine>& lines, const ReadList& read, int load_case,
+               common::MessageRoutine& messages) {
+  const ExchangeList& list = *read.list;
+  int count = 0;
+  for (const ListRecord& record : read.reading.records) {
+    if (record.load_case != load_case) continue;
+    std::string kind = record_place(list, load_case, record.number, record.line).program_kind;
+    lines[static_cast<std::size_t>(record.number)] =
+        common::record_from_items(record.items, list.kind->fields, kind, record.number, messages);
+    count = record.number;
+  }
+  return count;
+}
+
+tarvelo::MeshRecords mesh_records(const ReadList& nodes, const ReadList& members,
+                                  common::MessageRoutine& messages) {
+  tarvelo::MeshRecords mesh;
+  mesh.node_count = fill_lines(mesh.node_lines, nodes, 0, messages);
+  mesh.member_count = fill_lines(mesh.member_lines, members, 0, messages);
+  return mesh;
+}
+
+quendol::PropertyRecords property_records(const ReadList& properties,
+                                          common::MessageRoutine& messages) {
+  quendol::PropertyRecords records;
+  records.count = fill_lines(records.lines, properties, 0, messages);
+  return records;
+}
+
+briskan::LoadCaseSet load_records(const ReadList& cases, const ReadList& node_loads,
+                                  const ReadList& member_loads, common::MessageRoutine& messages,
+                                  std::vector<jobcheck::Finding>& refusals) {
+  briskan::LoadCaseSet set;
+  int case_count = static_cast<int>(cases.reading.records.size());
+  set.set_case_count(case_count);
+  for (const ListRecord& record : cases.reading.records) {
+    set.slot(record.load_case).members_weight = record.members_weight;
+  }
+  for (const ReadList* loads : {&node_loads, &member_loads}) {
+    for (const ListRecord& record : loads->reading.records) {
+      if (record.load_case <= case_count) continue;
+      std::string label =
+          record_place(*loads->list, record.load_case, record.number, record.line).label();
+      refusals.push_back(jobcheck::Finding{jobcheck::Severity::fault, loads->file, record.line,
+                                           label + ": " + cases.file +
+                                               " has no row for load case " +
+                                               std::to_string(record.load_case)});
+    }
+  }
+  for (int c = 1; c <= case_count; ++c) {
+    briskan::LoadCase& load_case = set.slot(c);
+    load_case.node_count = fill_lines(load_case.node_lines, node_loads, c, messages);
+    load_case.member_count = fill_lines(load_case.member_lines, member_loads, c, messages);
+  }
+  return set;
+}
+
+std::vector<jobcheck::Finding> fit_findings(const std::vector<const ReadList*>& lists,
+                                            const common::FitNotices& notices) {
+  std::vector<jobcheck::FileReading> files;
+  for (const ReadList* list : lists) files.push_back(places_of(*list));
+  std::vector<jobcheck::Finding> findings;
+  for (const common::FitNotices::Note& note : notices.notes()) {
+    const jobcheck::FileReading* file = &files.front();
+    for (const jobcheck::FileReading& candidate : files) {
+      for (const jobcheck::RecordPlace& place : candidate.places) {
+        if (place.program_kind == note.kind && place.number == note.record_number)
+          file = &candidate;
+      }
+    }
+    findings.push_back(jobcheck::fit_finding(*file, note));
+  }
+  return findings;
+}
+
+}  // namespace exchange
