@@ -210,15 +210,28 @@ TEST_F(TarveloTest, CountsAboveTheLimitsKeepTheFirstRecordsAfterMessagesFifteenA
   EXPECT_EQ(trimmed(25), "");
 }
 
-TEST_F(TarveloTest, ANodeCountOfZeroOrLessEndsTheReadingEvenWithMembersAfterIt) {
-  for (const char* count : {" 0 ", "-3"}) {
+// A node count below 0 ends the reading; after one of 0, which "9" writes for members typed
+// before any node, the members are read, and the file may as well end there.
+TEST_F(TarveloTest, ANegativeNodeCountEndsTheReadingAndMembersWithoutNodesReadBack) {
+  struct Case {
+    std::vector<std::string> lines;
+    int members;
+  };
+  const Case cases[] = {
+      {{"-3", " 1 ", kColumn}, 0},
+      {{" 0 ", " 1 ", kColumn}, 1},
+      {{" 0 ", "", ""}, 0},
+  };
+  for (const Case& c : cases) {
     test_support::ProgramRun other;
     Tarvelo tarvelo(other.machine.pc());
-    other.machine.write_file("BRIDGE.MSH", dos_lines({count, " 1 ", kColumn}));
+    other.machine.write_file("BRIDGE.MSH", dos_lines(c.lines));
     other.machine.type("0Y");
     tarvelo.run(test_support::launch_block());
-    EXPECT_EQ(tarvelo.mesh().node_count, 0) << count;
-    EXPECT_EQ(tarvelo.mesh().member_count, 0) << count;
+    EXPECT_EQ(tarvelo.mesh().node_count, 0) << c.lines[0];
+    EXPECT_EQ(tarvelo.mesh().member_count, c.members) << c.lines[0];
+    std::string first(common::line_text(tarvelo.mesh().member_lines[1]));
+    EXPECT_EQ(first, c.members == 1 ? member_record(kColumn) : std::string(80, ' '));
   }
 }
 
@@ -327,8 +340,8 @@ TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
     EXPECT_EQ(node(2), std::string(80, ' '));
     EXPECT_EQ(program.mesh().member_count, 1);
     EXPECT_EQ(member(2), std::string(80, ' '));
-    // No nodes: the member section is not read, and the members stay as they were.
-    machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", " 5 "}));
+    // No nodes and the file ends: the members stay as they were.
+    machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", ""}));
     program.reread_mesh();
     EXPECT_EQ(program.mesh().node_count, 0);
     EXPECT_EQ(node(1), std::string(80, ' '));
