@@ -184,8 +184,8 @@ TEST(BriskanFile, AFileThatCannotBeALoadFileIsRefusedByNameAndTheProgramEnds) {
       {dos_lines({"-2 "}), "-2 load cases (1 to 8 can be) in BRIDGE.LDS"},
       {dos_lines({"two"}), "No number in line 1 where one belongs: BRIDGE.LDS"},
       {dos_lines({" 1 ", " 1 x 0"}), "No number in line 2 where one belongs: BRIDGE.LDS"},
-      {dos_lines({" 1", "", " 1  0  0 ", "  7 1000 lots 0 0 0 0"}),
-       "No number in line 4 where one belongs: BRIDGE.LDS"},
+      {dos_lines({" 2", "", " 1  0  0 ", kNode7, " 0  0 -"}),
+       "No number in line 5 where one belongs: BRIDGE.LDS"},
   };
   for (const Case& c : cases) {
     BriskanRun run(c.bytes);
@@ -195,6 +195,17 @@ TEST(BriskanFile, AFileThatCannotBeALoadFileIsRefusedByNameAndTheProgramEnds) {
     EXPECT_EQ(run.run.trimmed_row(25), "");
     EXPECT_EQ(run.file(), c.bytes);
   }
+}
+
+// Only the counts and settings place the rest of the file; a load's value that is no number
+// reads as 0, as the checks and reports read it, and never locks the user out of the file.
+TEST(BriskanFile, ALoadValueThatIsNoNumberReadsAsZero) {
+  BriskanRun run(dos_lines({" 1", "", " 2  0  0 ", "  7 1000 lots 0 0 0 0", "9 - . E 0 0 --5"}));
+  run.machine.type("0Y");
+  run.start();
+  EXPECT_EQ(run.record(1, 1), node_load_record(node_load_line("7", {"1000", "0"})));
+  EXPECT_EQ(run.record(1, 2), node_load_record(node_load_line("9", {})));
+  EXPECT_TRUE(run.machine.holds().empty());
 }
 
 TEST(BriskanFile, AFileThatEndsEarlyGoesToTheFallbackWithWhatWasRead) {
