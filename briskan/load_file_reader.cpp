@@ -89,7 +89,6 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
     int nodes = reader.whole(step::kReadCaseHeader);
     int members = reader.whole(step::kReadCaseHeader);
     load_case.members_weight = reader.whole(step::kReadCaseHeader);
-    if (nodes <= 0 && members <= 0) break;
     reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
     // A notice of a value changed to fit names the case: every case has a node load 1.

@@ -84,17 +84,29 @@ TEST(BriskanFile, NumbersReadFreeFormatTakeTheirNumberTextInTheirFields) {
             member_load_record(member_load_line("12", "3", ".25", "4", "zl")));
 }
 
-TEST(BriskanFile, ACaseHeaderWithTwoZeroCountsEndsTheReadingAndTheNextSaveDropsTheEmptyCases) {
+TEST(BriskanFile, AnEmptyCaseInTheMiddleIsReadWithTheRestAndTheSaveTellsWhichCasesMoved) {
   BriskanRun run(dos_lines(
-      {" 3 ", case_header(1, 0, 0), kNode7, case_header(0, 0, 1), case_header(1, 0, 0), kNode9}));
+      {" 3 ", case_header(1, 0, 0), kNode7, case_header(0, 0, 1), case_header(1, 0, 2), kNode9}));
   run.machine.type("m3");
-  run.machine.then(
-      [&] { EXPECT_EQ(run.run.row(2).substr(10, 34), "BRISKAN  Main Menu - Load Case # 3"); });
-  run.machine.type("9").type("0Y");
+  run.machine.then([&] {
+    EXPECT_EQ(run.run.row(2).substr(10, 60),
+              "BRISKAN  Main Menu - Load Case # 3  Members' weight INCLUDED");
+    EXPECT_EQ(run.record(3, 1), node_load_record(kNode9));
+    EXPECT_EQ(run.program.cases().slot(2).members_weight, 1);
+    EXPECT_EQ(run.run.trimmed_row(25), "");
+  });
+  run.machine.type("9");
+  run.machine.then([&] {
+    EXPECT_EQ(run.run.row(2).substr(10, 34), "BRISKAN  Main Menu - Load Case # 1");
+    EXPECT_EQ(run.run.trimmed_row(25), "Case 2 had no loads and is not filed; case 3 is now 2");
+  });
+  // The notice is said once: the next menu has none.
+  run.machine.type("x");
+  run.machine.then([&] { EXPECT_EQ(run.run.trimmed_row(25), ""); });
+  run.machine.type("0Y");
   run.start();
-  EXPECT_EQ(run.file(), load_file({{{kNode7}, {}, 0}}));
-  EXPECT_EQ(run.program.cases().case_count(), 1);
-  EXPECT_EQ(run.program.cases().current(), 1);
+  EXPECT_EQ(run.file(), load_file({{{kNode7}, {}, 0}, {{kNode9}, {}, 2}}));
+  EXPECT_EQ(run.program.cases().case_count(), 2);
 }
 
 TEST(BriskanFile, SavingThreeCasesWhoseSecondIsEmptyFilesTwoAndMovesTheThirdDown) {
