@@ -23,8 +23,8 @@ std::string blank_control_characters(std::string text) {
 // A number read free-format, in the most exact text its field can keep.
 FittedNumber fitted_item(const std::string& item, const FieldTriple& field) {
   double value = read_number(item);
-  return field.kind == FieldKind::real ? fit_real(value, field.width)
-                                       : fit_whole(value, field.width);
+  if (field.kind == FieldKind::real) return fit_real(value, field.width);
+  return field.key ? fit_key(value, field.width) : fit_whole(value, field.width);
 }
 
 }  // namespace

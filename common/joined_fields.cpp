@@ -6,7 +6,9 @@ FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
   FileLayout layout;
   int column = 1;
   for (const FieldTriple& field : fields) {
-    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
+    FieldTriple in_file = field;
+    in_file.column = column;
+    layout.fields.push_back(in_file);
     column += field.width + 1;
   }
   return layout;
