@@ -1,8 +1,9 @@
-// Whatever the record editor lets the user type into a field, the program files it and reads
-// it back at its next start as the same record, in all three programs: a number field that
-// reads as no number (".", "--5") as it stands, one with a blank inside closed up to what it
-// reads as, texts with commas and quotes as they are. The same holds when an editor has cut
-// the trailing blanks of the file's lines.
+// What the user types into fields, in all three programs. Whatever the record editor lets the
+// user type into a field, the program files it and reads it back at its next start as the
+// same record: a number field that reads as no number (".", "--5") as it stands, one with a
+// blank inside closed up to what it reads as, texts with commas and quotes as they are. The
+// same holds when an editor has cut the trailing blanks of the file's lines. A key a field
+// refuses beeps and says why.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,7 +75,7 @@ std::string without_trailing_blanks(const std::string& bytes) {
   return cut;
 }
 
-TEST(OddFields, WhatTheEditorTakesIsFiledAndReadBackAsTheSameRecordInEveryProgram) {
+TEST(TypedFields, WhatTheEditorTakesIsFiledAndReadBackAsTheSameRecordInEveryProgram) {
   const OddField cases[] = {
       {&kTarvelo, false, 1, ".", 12, "       ."},
       {&kTarvelo, false, 2, "--5", 21, "     --5"},
@@ -117,6 +118,31 @@ TEST(OddFields, WhatTheEditorTakesIsFiledAndReadBackAsTheSameRecordInEveryProgra
       expected.replace(static_cast<std::size_t>(c.column - 1), c.stored.size(), c.stored);
       EXPECT_EQ(c.program->first_record(*second, c.member), expected) << label;
     }
+  }
+}
+
+// 1,5 typed into a number field is 15, ten times too much: the beep comes with a reason.
+TEST(TypedFields, ADecimalCommaBeepsAndTheStatusLineSaysWhyInEveryProgram) {
+  struct Case {
+    const ProgramUnder* program;
+    int column;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {&kTarvelo, 12, "      15"}, {&kBriskan, 9, "         15"}, {&kQuendol, 11, "     15"}};
+  for (const Case& c : cases) {
+    test_support::ProgramRun run;
+    std::unique_ptr<common::Program> program = c.program->make(run.machine.pc());
+    run.machine.type("y1").press(kTab).type("1,");
+    run.machine.then([&] {
+      EXPECT_EQ(run.trimmed_row(25), "The decimal point is '.'") << c.program->name;
+      EXPECT_EQ(run.machine.screen().beeps(), 1) << c.program->name;
+    });
+    run.machine.type("5").press(platform::keys::function(2)).type(" 0Y");
+    program->run(test_support::launch_block());
+    EXPECT_EQ(c.program->first_record(*program, false).substr(c.column - 1, c.stored.size()),
+              c.stored)
+        << c.program->name;
   }
 }
 
