@@ -8,18 +8,11 @@
 namespace common {
 namespace {
 
-bool is_gap(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// A field's text as one free-format number item: nothing inside it that ends an item.
+// A field's text as the free-format reader takes it: one number item and nothing else.
 bool is_one_item(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  std::size_t last = text.find_last_not_of(' ');
-  for (std::size_t i = first; i <= last; ++i) {
-    if (is_gap(text[i]) || text[i] == ',') return false;
-  }
-  return true;
+  ItemCursor cursor(text);
+  cursor.number_item();
+  return !cursor.has_items() && text.find(',') == std::string_view::npos;
 }
 
 std::string_view field_text(std::string_view line, const FieldTriple& field) {
