@@ -85,19 +85,6 @@ bool same_records(const std::vector<RecordLine>& a, const std::vector<RecordLine
   return true;
 }
 
-std::string cut_trailing_blanks(const std::string& bytes) {
-  std::string cut;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) fuzz_support::fault("a line without its line end");
-    std::string line = bytes.substr(at, end - at);
-    cut += line.erase(line.find_last_not_of(' ') + 1) + "\r\n";
-    at = end + 2;
-  }
-  return cut;
-}
-
 // Files the records, reads them back from the file as written and as cut, and files again.
 template <class Program, class Records, class Read, class Write, class Same>
 void check(Records& typed, const std::string& file_name, Read read, Write write, Same same) {
@@ -123,7 +110,7 @@ void check(Records& typed, const std::string& file_name, Read read, Write write,
   write(frame, again);
   if (machine.disk().file(file_name) != filed) fuzz_support::fault("filed again, the bytes differ");
 
-  machine.disk().put(file_name, cut_trailing_blanks(filed));
+  machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
   read_file(cut);
   if (!same(again, cut)) fuzz_support::fault("cut at their trailing blanks, the records differ");
   if (!frame.messages().fit_notices.empty()) fuzz_support::fault("a value changed to fit");

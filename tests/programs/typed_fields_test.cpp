@@ -62,19 +62,6 @@ struct OddField {
   std::string stored;  // the field in the record read back
 };
 
-// Each line of a file with its trailing blanks cut, as many text editors save it.
-std::string without_trailing_blanks(const std::string& bytes) {
-  std::string cut;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", at);
-    std::string line = bytes.substr(at, end - at);
-    cut += line.erase(line.find_last_not_of(' ') + 1) + "\r\n";
-    at = end + 2;
-  }
-  return cut;
-}
-
 TEST(TypedFields, WhatTheEditorTakesIsFiledAndReadBackAsTheSameRecordInEveryProgram) {
   const OddField cases[] = {
       {&kTarvelo, false, 1, ".", 12, "       ."},
@@ -108,7 +95,8 @@ TEST(TypedFields, WhatTheEditorTakesIsFiledAndReadBackAsTheSameRecordInEveryProg
       std::string filed = typing.machine.file(c.program->file);
 
       test_support::ProgramRun again;
-      again.machine.write_file(c.program->file, cut ? without_trailing_blanks(filed) : filed);
+      again.machine.write_file(c.program->file,
+                               cut ? test_support::without_trailing_blanks(filed) : filed);
       std::unique_ptr<common::Program> second = c.program->make(again.machine.pc());
       again.machine.type("9").type("0Y");
       second->run(test_support::launch_block());
