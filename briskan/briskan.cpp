@@ -3,6 +3,7 @@
 #include <string>
 
 #include "briskan/briskan_messages.h"
+#include "briskan/dropped_cases.h"
 #include "briskan/load_checks.h"
 #include "briskan/load_file.h"
 #include "briskan/load_report.h"
@@ -65,6 +66,9 @@ void Briskan::draw_main_menu() {
   common::fast_print(pc, 20, 21, "d) Delete  ''   ''");
   common::fast_print(pc, 21, 21, "w) ignore/include WEIGHT of members");
   common::fast_print(pc, 23, 8, "Option Number? ");
+  common::fast_print(pc, common::kStatusRow, 1,
+                     dropped_cases_notice(cases_before_drop_, dropped_cases_));
+  dropped_cases_.clear();
 }
 
 void Briskan::show_weight_word() {
@@ -97,7 +101,7 @@ void Briskan::main_menu() {
       print_loads(frame_, cases_);
       return;
     case '9':
-      write_load_file(frame_, cases_);
+      file_loads();
       return;
     case '0':
       if (frame_.finish_dialog()) throw common::EndProgram{};
@@ -118,6 +122,13 @@ void Briskan::main_menu() {
     default:
       return;
   }
+}
+
+// The renumbering that dropping the empty cases makes is told on the next menu, which
+// shows the new numbers, however the write itself ends.
+void Briskan::file_loads() {
+  cases_before_drop_ = cases_.case_count();
+  write_load_file(frame_, cases_, &dropped_cases_);
 }
 
 void Briskan::edit_node_loads() {

@@ -33,15 +33,18 @@ void LoadCaseSet::delete_case(int number) {
   slot(case_count_ + 1).clear();
 }
 
-void LoadCaseSet::drop_empty_cases() {
+std::vector<int> LoadCaseSet::drop_empty_cases() {
+  std::vector<int> dropped;
   int number = 1;
-  while (number <= case_count_) {
+  for (int was = 1; number <= case_count_; ++was) {
     if (!slot(number).has_records() && case_count_ > 1) {
       delete_case(number);
+      dropped.push_back(was);
     } else {
       ++number;
     }
   }
+  return dropped;
 }
 
 }  // namespace briskan

@@ -49,8 +49,9 @@ class LoadCaseSet {
   // Case number goes, the later cases move down one place, and the slot after the new last
   // case is emptied. The deleted number becomes current, or 1 when it was the last case.
   void delete_case(int number);
-  // Every case without records goes, unless it is the only case left.
-  void drop_empty_cases();
+  // Every case without records goes, unless it is the only case left. The numbers the
+  // dropped cases had, in order.
+  std::vector<int> drop_empty_cases();
 
  private:
   std::array<LoadCase, kCaseLimit> slots_;

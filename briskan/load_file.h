@@ -18,7 +18,8 @@ struct LoadFileLines {
 
 // Reads the load file into the cases at start-up: the number of cases, then per case its
 // header (node-load count, member-load count, members' weight) and its records, taken as one
-// stream of items across lines. Case 1 is current afterwards. The lines of the records read go
+// stream of items across lines. Every case the first line counts is read, one without loads
+// as well. Case 1 is current afterwards. The lines of the records read go
 // into lines, when given.
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
                     LoadFileLines* lines = nullptr);
@@ -28,7 +29,9 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
 std::vector<std::string> load_file_lines(const LoadCaseSet& cases);
 
 // Drops the cases without records (the only case stays), writes the load file and makes
-// case 1 current. A full disk starts the whole write again at its wait notice.
-void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases);
+// case 1 current. A full disk starts the whole write again at its wait notice. The numbers
+// the dropped cases had go into dropped, when given, before the file is written.
+void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
+                     std::vector<int>* dropped = nullptr);
 
 }  // namespace briskan

@@ -20,7 +20,8 @@ class LoadFileReader {
   LoadFileReader(common::ProgramFrame& frame, platform::InputChannel& file)
       : frame_(frame), items_(frame.errors(), file) {}
 
-  // A whole number that a 16-bit field can hold.
+  // A whole number that a 16-bit field can hold: a count or a setting, without which the
+  // rest of the file cannot be placed. A value of a record that is no number reads as 0.
   int whole(int step) {
     std::string item = items_.number_item(step);
     if (!common::holds_number(item)) refuse_missing_number();
@@ -44,7 +45,6 @@ class LoadFileReader {
     for (int j = 1; j <= given; ++j) {
       std::vector<common::FileItem> items = items_.record_items(layout, step);
       if (file_lines) file_lines->push_back(items_.line_number());
-      check_items(items, kind);
       lines[static_cast<std::size_t>(j)] =
           common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
       count = j;
@@ -60,16 +60,6 @@ class LoadFileReader {
 
  private:
   const std::string& file_name() const { return frame_.data_file_name(); }
-
-  // A value that is no number refuses the file.
-  void check_items(const std::vector<common::FileItem>& items, const common::RecordKind& kind) {
-    for (std::size_t i = 0; i < items.size() && i < kind.fields.size(); ++i) {
-      const common::FileItem& item = items[i];
-      if (!kind.fields[i].numeric() || item.blank) continue;
-      bool empty = item.text.find_first_not_of(' ') == std::string::npos;
-      if (!empty && !common::holds_number(item.text)) refuse_missing_number();
-    }
-  }
 
   void refuse_missing_number() {
     refuse("No number in line " + std::to_string(items_.line_number()) +
@@ -99,7 +89,6 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
     int nodes = reader.whole(step::kReadCaseHeader);
     int members = reader.whole(step::kReadCaseHeader);
     load_case.members_weight = reader.whole(step::kReadCaseHeader);
-    if (nodes <= 0 && members <= 0) break;
     reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
     // A notice of a value changed to fit names the case: every case has a node load 1.

@@ -30,9 +30,10 @@ std::vector<std::string> load_file_lines(const LoadCaseSet& cases) {
   return lines;
 }
 
-void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases) {
+void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, std::vector<int>* dropped) {
   // The empty cases go before the file is opened, so that the file is written once, whole.
-  cases.drop_empty_cases();
+  std::vector<int> gone = cases.drop_empty_cases();
+  if (dropped) *dropped = gone;
   std::vector<std::string> lines = load_file_lines(cases);
   common::write_data_file(
       frame, {step::kCreateLoadFile, step::kWriteLoadFile, step::kCloseLoadFile},

@@ -13,12 +13,12 @@ inline constexpr int kMemberLoadLimit = 128;
 
 // The fields the program reads itself; the others it only carries.
 namespace node_load_field {
-inline constexpr common::FieldTriple kNode{common::FieldKind::whole, 3, 3};
+inline constexpr common::FieldTriple kNode{common::FieldKind::whole, 3, 3, true};
 }  // namespace node_load_field
 
 namespace member_load_field {
-inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 1};
-inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 5};
+inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 1, true};
+inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 5, true};
 inline constexpr common::FieldTriple kDirection{common::FieldKind::code, 2, 40};
 }  // namespace member_load_field
 

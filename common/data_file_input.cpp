@@ -1,7 +1,5 @@
 #include "common/data_file_input.h"
 
-#include <optional>
-
 #include "common/data_file_reader.h"
 #include "common/number_reading.h"
 
@@ -21,14 +19,31 @@ std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, i
   return line;
 }
 
+namespace {
+
+int count_in(ErrorHandler& errors, const std::string& line, int step) {
+  std::optional<double> count = count_item(line);
+  if (!count) errors.handle(platform::failure::kTypeMismatch, step);
+  return count_value(count.value_or(0));
+}
+
+}  // namespace
+
 int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step) {
   std::string line;
   do {
     line = read_data_line(errors, file, step);
   } while (is_blank_line(line));
-  std::optional<double> count = count_item(line);
-  if (!count) errors.handle(platform::failure::kTypeMismatch, step);
-  return count_value(count.value_or(0));
+  return count_in(errors, line, step);
+}
+
+std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
+                                          int step) {
+  while (!file.at_end()) {
+    std::string line = read_data_line(errors, file, step);
+    if (!is_blank_line(line)) return count_in(errors, line, step);
+  }
+  return std::nullopt;
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/error_handler.h"
@@ -37,5 +38,8 @@ std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, i
 // file that has none where its count belongs is damaged (failure 13), since reading on would
 // make a smaller job of it without a word.
 int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step);
+// The same where the file may as well end: none when only blank lines are left.
+std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
+                                          int step);
 
 }  // namespace common

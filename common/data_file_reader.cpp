@@ -6,6 +6,22 @@
 #include "common/number_reading.h"
 
 namespace common {
+namespace {
+
+// A field's text as the free-format reader takes it: one number item and nothing else.
+bool is_one_item(std::string_view text) {
+  ItemCursor cursor(text);
+  cursor.number_item();
+  return !cursor.has_items() && text.find(',') == std::string_view::npos;
+}
+
+std::string_view field_text(std::string_view line, const FieldTriple& field) {
+  std::size_t start = static_cast<std::size_t>(field.column - 1);
+  if (start >= line.size()) return {};
+  return line.substr(start, static_cast<std::size_t>(field.width));
+}
+
+}  // namespace
 
 std::size_t FileLayout::line_length() const {
   std::size_t end = 0;
@@ -34,8 +50,8 @@ std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
     for (std::size_t i = start; i < start + width; ++i) in_field[i] = true;
     std::string text = padded.substr(start, width);
     bool blank = text.find_first_not_of(' ') == std::string::npos;
-    if (field.numeric() && !blank && !is_lone_number(text)) return std::nullopt;
-    items.push_back(FileItem{text, blank});
+    if (field.numeric() && !blank && !is_one_item(text)) return std::nullopt;
+    items.push_back(FileItem{text, true, blank});
   }
   for (std::size_t i = 0; i < end; ++i) {
     if (in_field[i]) continue;
@@ -43,6 +59,16 @@ std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
     if (padded[i] != expected) return std::nullopt;
   }
   return items;
+}
+
+bool justified_in_columns(std::string_view line, const FileLayout& layout) {
+  for (const FieldTriple& field : layout.fields) {
+    std::string text(field_text(line, field));
+    text.resize(static_cast<std::size_t>(field.width), ' ');
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    if (field.numeric() ? text.back() == ' ' : text.front() == ' ') return false;
+  }
+  return true;
 }
 
 std::vector<FileItem> record_items(std::string_view line, const FileLayout& layout) {
@@ -70,6 +96,19 @@ bool is_blank_line(std::string_view line) {
     if (c != ' ' && c != '\t') return false;
   }
   return true;
+}
+
+bool is_count_line(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] != ' ' && line[at] != '-') return false;
+    std::size_t digits = ++at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+    if (at == digits) return false;
+    if (at == line.size()) break;
+    if (line[at++] != ' ') return false;
+  }
+  return !line.empty();
 }
 
 }  // namespace common

@@ -17,17 +17,26 @@ struct FileLayout {
   std::size_t line_length() const;
 };
 
-// One item of a record. A field that stood blank in fixed columns stays blank.
+// One item of a record. An item cut from the program's own columns is kept as it stands:
+// what the program wrote reads back as the same record, a field that stood blank included.
 struct FileItem {
   std::string text;
-  bool blank = false;
+  bool in_columns = false;
+  bool blank = false;  // in_columns, and nothing but blanks
 };
 
 // The items of a record from a line in the fixed columns that the programs write, cut at
 // those columns so that a blank field or a name with a comma reads back as it was written;
-// none when the line is not laid out so.
+// none when the line is not laid out so. A number field there holds one item as the
+// free-format reader takes it (no blank, tab or comma inside), so that a field that reads
+// as no number (".", "--5") is cut as it stands, as every reader of the file takes it.
 std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
                                                         const FileLayout& layout);
+
+// Whether such a line also stands as the program writes it: numbers right-justified in
+// their fields, texts left-justified. Only such a line is taken by its columns when an
+// editor has cut its trailing blanks.
+bool justified_in_columns(std::string_view line, const FileLayout& layout);
 
 // The items of one record, from its own line. A line in the fixed columns that the programs
 // write is cut at those columns, so a blank field or a name with a comma reads back as it
@@ -44,5 +53,9 @@ int count_value(double number);
 
 // Whether a line holds nothing but blanks and tabs.
 bool is_blank_line(std::string_view line);
+
+// Whether a line holds counts as the programs write them, one plain print after another
+// (" 2  1  0 "), its last blank perhaps cut by an editor.
+bool is_count_line(std::string_view line);
 
 }  // namespace common

@@ -19,6 +19,17 @@ std::string blank_control_characters(std::string text) {
   return text;
 }
 
+namespace {
+
+// A number read free-format, in the most exact text its field can keep.
+FittedNumber fitted_item(const std::string& item, const FieldTriple& field) {
+  double value = read_number(item);
+  if (field.kind == FieldKind::real) return fit_real(value, field.width);
+  return field.key ? fit_key(value, field.width) : fit_whole(value, field.width);
+}
+
+}  // namespace
+
 RecordLine record_from_items(const std::vector<FileItem>& items,
                              const std::vector<FieldTriple>& fields, std::string_view kind,
                              int record_number, MessageRoutine& messages) {
@@ -31,9 +42,11 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
       continue;
     }
     if (item.blank) continue;
-    double value = read_number(item.text);
-    FittedNumber fitted = field.kind == FieldKind::real ? fit_real(value, field.width)
-                                                        : fit_whole(value, field.width);
+    if (item.in_columns) {
+      field_put(line, item.text, field.column, field.width, true);
+      continue;
+    }
+    FittedNumber fitted = fitted_item(item.text, field);
     field_put(line, fitted.text, field.column, field.width, true);
     if (fitted.changed) messages.fit_notices.note(kind, record_number, item.text, fitted.text);
   }

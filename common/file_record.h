@@ -16,10 +16,11 @@ namespace common {
 std::string blank_control_characters(std::string text);
 
 // Builds record line number record_number of a kind ("Node") from the items a data file
-// holds for it: each number in its number text, a field that stood blank kept blank, texts
-// left-justified once each control character in them has become a blank. A number that no
-// text of its field's width can keep is stored as the nearest one and noted in the message
-// routine's fit notices, so that no value changes unseen.
+// holds for it: a number cut from the program's own columns as it stands (blank, or even one
+// that reads as no number), any other number in its number text, texts left-justified once
+// each control character in them has become a blank. A number that no text of its field's
+// width can keep is stored as the nearest one (a node number as 0, which names no node) and
+// noted in the message routine's fit notices, so that no value changes unseen.
 RecordLine record_from_items(const std::vector<FileItem>& items,
                              const std::vector<FieldTriple>& fields, std::string_view kind,
                              int record_number, MessageRoutine& messages);

@@ -28,9 +28,18 @@ std::string FitNotices::summary() const {
   if (notes_.empty()) return "";
   std::size_t count = notes_.size();
   std::string how_many = count == 1 ? "1 value changed" : std::to_string(count) + " values changed";
-  const Note& first = notes_.front();
-  return how_many + " to fit. " + first.kind + " record " + std::to_string(first.record_number) +
-         ": " + shortened(first.value) + " stored as " + first.stored;
+  return how_many + " to fit. " + told(notes_.front());
+}
+
+std::vector<std::string> FitNotices::lines() const {
+  std::vector<std::string> all;
+  for (const Note& note : notes_) all.push_back(told(note));
+  return all;
+}
+
+std::string FitNotices::told(const Note& note) {
+  return note.kind + " record " + std::to_string(note.record_number) + ": " +
+         shortened(note.value) + " stored as " + note.stored;
 }
 
 }  // namespace common

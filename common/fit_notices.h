@@ -7,7 +7,7 @@
 namespace common {
 
 // The values of a data file that no text of their field's width could keep, gathered while
-// the file is read, so that start-up is held for one notice at most, however many there are.
+// the file is read, so that start-up tells them all at once when the reading is over.
 class FitNotices {
  public:
   struct Note {
@@ -25,12 +25,15 @@ class FitNotices {
   bool empty() const { return notes_.empty(); }
   // Every value noted, in the order they were read.
   const std::vector<Note>& notes() const { return notes_; }
-  // "12 values changed to fit. Node record 3: 123456789 stored as 1.234568E+08": how many,
+  // "1 value changed to fit. Node record 3: 123456789 stored as 1.234568E+08": how many,
   // and the first of them.
   std::string summary() const;
+  // "Node record 3: 123456789 stored as 1.234568E+08", for each value in turn.
+  std::vector<std::string> lines() const;
   void clear() { *this = FitNotices{}; }
 
  private:
+  static std::string told(const Note& note);
   std::vector<Note> notes_;
 };
 

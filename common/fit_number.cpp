@@ -77,4 +77,10 @@ FittedNumber fit_whole(double value, int width) {
   return FittedNumber{without_sign_blank(number_text(static_cast<int>(kept))), true};
 }
 
+FittedNumber fit_key(double value, int width) {
+  FittedNumber fitted = fit_whole(value, width);
+  if (!fitted.changed) return fitted;
+  return FittedNumber{std::string(1, '0'), true};
+}
+
 }  // namespace common

@@ -17,5 +17,8 @@ struct FittedNumber {
 FittedNumber fit_real(double value, int width);
 // A whole number, rounded half to even.
 FittedNumber fit_whole(double value, int width);
+// A whole number that names a record (a node): one that does not fit becomes 0, which names
+// none and which the checks report, never the nearest number, which may name a real one.
+FittedNumber fit_key(double value, int width);
 
 }  // namespace common

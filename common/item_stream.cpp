@@ -7,13 +7,20 @@ namespace common {
 namespace {
 
 // Only a line as long as the writer makes it, or one with the comma of its layout, can be
-// taken by its columns: a shorter line (a node number alone, say) may have its record's
-// other items on the lines that follow.
-bool written_by_us(const std::string& line, const FileLayout& layout) {
+// taken by its columns in any file: a shorter line (a node number alone, say) may have its
+// record's other items on the lines that follow.
+bool as_long_as_written(const std::string& line, const FileLayout& layout) {
   return line.size() >= layout.line_length() || layout.comma_column != 0;
 }
 
 }  // namespace
+
+std::optional<std::vector<FileItem>> ItemStream::own_record(const FileLayout& layout) const {
+  std::optional<std::vector<FileItem>> fixed = fixed_column_items(line_, layout);
+  if (!fixed || as_long_as_written(line_, layout)) return fixed;
+  if (own_form_ && justified_in_columns(line_, layout)) return fixed;
+  return std::nullopt;
+}
 
 std::string ItemStream::number_item(int step) {
   to_next_item(step);
@@ -34,18 +41,17 @@ int ItemStream::count(int step) {
 }
 
 std::vector<FileItem> ItemStream::record_items(const FileLayout& layout, int step) {
-  // A blank line as long as the writer makes it is a record whose fields are all blank; any
-  // other blank line is passed over.
+  // A blank line as long as the writer makes it is a record whose fields are all blank, and
+  // so is a shorter one in a file as the program writes it; any other is passed over.
   while (!cursor_.has_items()) {
     next_line(step);
     begun_on_ = line_number_;
-    if (written_by_us(line_, layout)) {
-      if (auto fixed = fixed_column_items(line_, layout)) {
-        cursor_ = ItemCursor();
-        return *fixed;
-      }
+    if (auto fixed = own_record(layout)) {
+      cursor_ = ItemCursor();
+      return *fixed;
     }
   }
+  own_form_ = false;
   begun_on_ = line_number_;
   std::vector<FileItem> items;
   for (const FieldTriple& field : layout.fields) {
@@ -61,7 +67,11 @@ void ItemStream::next_line(int step) {
 }
 
 void ItemStream::to_next_item(int step) {
-  while (!cursor_.has_items()) next_line(step);
+  while (!cursor_.has_items()) {
+    next_line(step);
+    // The program writes no line that is passed over, and its counts plain-printed.
+    if (!is_count_line(line_)) own_form_ = false;
+  }
 }
 
 std::string ItemStream::take(bool numeric, int step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ class ItemStream {
   // The items of one record, one per field of the layout. When the record begins a line and
   // that whole line stands in the program's own fixed columns, as long as the writer makes
   // it (or with the layout's comma), the line is cut at those columns, so that blank fields
-  // stay blank; otherwise the items come from the stream.
+  // stay blank; otherwise the items come from the stream. While the file is, line for line,
+  // as the program writes it, a shorter line laid out so (an editor cut its trailing blanks)
+  // is cut at the columns too, and a blank line is a record of blank fields.
   std::vector<FileItem> record_items(const FileLayout& layout, int step);
 
   // The file line, counted from 1, on which the last item or record read began.
@@ -40,6 +43,7 @@ class ItemStream {
   void next_line(int step);
   void to_next_item(int step);
   std::string take(bool numeric, int step);
+  std::optional<std::vector<FileItem>> own_record(const FileLayout& layout) const;
 
   ErrorHandler& errors_;
   platform::InputChannel& file_;
@@ -47,6 +51,8 @@ class ItemStream {
   ItemCursor cursor_;
   int line_number_ = 0;
   int begun_on_ = 0;
+  // Every line so far as the program writes it: counts plain-printed, records in columns.
+  bool own_form_ = true;
 };
 
 }  // namespace common

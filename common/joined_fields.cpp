@@ -6,17 +6,30 @@ FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
   FileLayout layout;
   int column = 1;
   for (const FieldTriple& field : fields) {
-    layout.fields.push_back(FieldTriple{field.kind, field.width, column});
+    FieldTriple in_file = field;
+    in_file.column = column;
+    layout.fields.push_back(in_file);
     column += field.width + 1;
   }
   return layout;
 }
 
+RecordLine filed_line(RecordLine line, const std::vector<FieldTriple>& fields) {
+  for (const FieldTriple& field : fields) {
+    if (!field.numeric()) continue;
+    std::string text = field_get(line, field.column, field.width);
+    std::erase(text, ' ');
+    field_put(line, text, field.column, field.width, true);
+  }
+  return line;
+}
+
 std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>& fields) {
+  RecordLine filed = filed_line(line, fields);
   std::string text;
   for (const FieldTriple& field : fields) {
     if (!text.empty()) text.push_back(' ');
-    text += field_get(line, field.column, field.width);
+    text += field_get(filed, field.column, field.width);
   }
   return text;
 }

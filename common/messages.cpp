@@ -55,8 +55,29 @@ void MessageRoutine::held_notice(std::string_view text) {
 
 void MessageRoutine::tell_fit_notices() {
   if (fit_notices.empty()) return;
-  held_notice(fit_notices.summary());
+  if (fit_notices.notes().size() == 1) {
+    held_notice(fit_notices.summary());
+  } else {
+    list_fit_notices();
+  }
   fit_notices.clear();
+}
+
+void MessageRoutine::list_fit_notices() {
+  constexpr std::size_t kPerPage = 20;
+  constexpr int kFirstRow = 3;
+  std::vector<std::string> lines = fit_notices.lines();
+  std::string heading =
+      std::to_string(lines.size()) + " values changed to fit as " + data_file_name_ + " was read:";
+  for (std::size_t first = 0; first < lines.size(); first += kPerPage) {
+    pc_.screen.clear();
+    fast_print(pc_, 1, 1, heading.substr(0, 80));
+    for (std::size_t i = first; i < lines.size() && i < first + kPerPage; ++i) {
+      fast_print(pc_, kFirstRow + static_cast<int>(i - first), 1, lines[i].substr(0, 80));
+    }
+    press_any_key(pc_);
+  }
+  pc_.screen.clear();
 }
 
 std::string MessageRoutine::record_prefix(int record_number) const {

@@ -52,7 +52,8 @@ class MessageRoutine {
   void at_cursor(int code, int record_number = 0);
   // A notice of the frame's own on the status line, held like a message.
   void held_notice(std::string_view text);
-  // The values changed to fit while a data file was read, in one held notice; then none.
+  // The values changed to fit while a data file was read, then none: one in a held notice,
+  // several as a list a page at a time, each page until a key, so that every one is named.
   void tell_fit_notices();
 
   // The record message prefix filled with a number: "Record  12 - ".
@@ -63,6 +64,7 @@ class MessageRoutine {
 
  private:
   void show(int code, int record_number, bool line_end);
+  void list_fit_notices();
   void hold();
   platform::Pc& pc_;
   const MessageTable& table_;

@@ -15,6 +15,9 @@ struct FieldTriple {
   FieldKind kind;
   int width;
   int column;
+  // The field names a record of another list (a node): a value that does not fit it must
+  // not become another number that may name a real one.
+  bool key = false;
   // Numbers and flags are right-justified; texts and codes left-justified.
   bool numeric() const { return kind != FieldKind::text && kind != FieldKind::code; }
 };

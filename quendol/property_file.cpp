@@ -6,6 +6,7 @@
 #include "common/data_file_reader.h"
 #include "common/file_record.h"
 #include "common/item_stream.h"
+#include "common/joined_fields.h"
 #include "common/number_text.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
@@ -32,8 +33,7 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
         items.record_items(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(record, property_kind().fields, "Property", i,
-                                  frame.messages());
+        common::record_from_items(record, property_kind().fields, "Property", i, frame.messages());
     records.count = i;
   }
 }
@@ -44,7 +44,8 @@ void write_property_file(common::ProgramFrame& frame, const PropertyRecords& rec
   common::write_data_file(frame, steps, [&](common::DataFileOutput& file) {
     file.line(common::picture_print("##", {static_cast<double>(records.count)}));
     for (int i = 1; i <= records.count; ++i) {
-      common::RecordLine line = records.lines[static_cast<std::size_t>(i)];
+      common::RecordLine line =
+          common::filed_line(records.lines[static_cast<std::size_t>(i)], property_kind().fields);
       line[kCommaColumn - 1] = ',';
       file.line(common::line_text(line));
     }

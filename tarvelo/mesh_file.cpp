@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "common/data_file_input.h"
 #include "common/data_file_output.h"
@@ -21,6 +22,9 @@ class MeshReader {
   MeshReader& operator=(const MeshReader&) = delete;
 
   int count(int step) { return common::read_data_count(frame_.errors(), file_, step); }
+  std::optional<int> count_if_any(int step) {
+    return common::read_data_count_if_any(frame_.errors(), file_, step);
+  }
 
   // Message 15 or 16 when the count is above the limit.
   void check_limit(int given, int limit, int message) {
@@ -66,10 +70,15 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
   reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
   reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(), "Node",
                  node_file_layout(), step::kReadNode, lines ? &lines->nodes : nullptr);
-  if (nodes <= 0) return;
+  if (nodes < 0) return;
   reader.pass_over(nodes, kNodeLimit, step::kReadNode);
 
-  int members = reader.count(step::kReadMemberCount);
+  // Members filed without nodes are read back, as the program wrote them, when the file goes
+  // on after its node count of 0.
+  std::optional<int> given = nodes > 0 ? reader.count(step::kReadMemberCount)
+                                       : reader.count_if_any(step::kReadMemberCount);
+  if (!given) return;
+  int members = *given;
   reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
   reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
                  "Member", member_file_layout(), step::kReadMember,

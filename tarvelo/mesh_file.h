@@ -15,9 +15,11 @@ struct MeshFileLines {
 };
 
 // Reads the mesh file into the records: the node count and a line per node, then the member
-// count and a line per member. Each record is taken from its own line. A count of 0 or less
-// ends the reading there (a node count of 0 leaves the member count as it was); counts above
-// the limits are cut to them after message 15 or 16. Runs under the program's error handler:
+// count and a line per member. Each record is taken from its own line. A count below 0 ends
+// the reading there, and so does the end of the file after a node count of 0 (the member
+// count then stays as it was), but members after a node count of 0 are read, as "9" files
+// members before any node is typed. Counts above the limits are cut to them after message
+// 15 or 16. Runs under the program's error handler:
 // a missing file is its new-file case, a damaged one its fallback with what was read so far.
 // The lines of the records read go into lines, when given.
 void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLines* lines = nullptr);

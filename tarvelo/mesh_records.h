@@ -14,15 +14,15 @@ inline constexpr int kMemberLimit = 256;
 
 // The fields the program reads itself; the others it only carries.
 namespace node_field {
-inline constexpr common::FieldTriple kNumber{common::FieldKind::whole, 3, 7};
+inline constexpr common::FieldTriple kNumber{common::FieldKind::whole, 3, 7, true};
 inline constexpr common::FieldTriple kX{common::FieldKind::real, 8, 12};
 inline constexpr common::FieldTriple kY{common::FieldKind::real, 8, 21};
 inline constexpr common::FieldTriple kZ{common::FieldKind::real, 8, 30};
 }  // namespace node_field
 
 namespace member_field {
-inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 7};
-inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 11};
+inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 7, true};
+inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 11, true};
 inline constexpr common::FieldTriple kBeginFixity{common::FieldKind::whole, 1, 18};
 inline constexpr common::FieldTriple kEndFixity{common::FieldKind::whole, 1, 23};
 inline constexpr common::FieldTriple kType{common::FieldKind::text, 9, 37};

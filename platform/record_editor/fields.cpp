@@ -7,6 +7,7 @@ namespace platform::record_editor {
 namespace {
 
 constexpr int kLineLength = static_cast<int>(std::tuple_size_v<RecordLine>);
+constexpr int kRealKind = 2, kWholeKind = 3;
 
 constexpr bool is_digit(std::uint8_t code) {
   return code >= '0' && code <= '9';
@@ -37,11 +38,14 @@ bool flag_character(std::uint8_t code) {
 }
 
 constexpr std::array<KindRule, 5> kRules{{
-    {1, "Text", "any character", false, any_character},
-    {2, "Real numbers", "digits + - . E e D d", true, real_character},
-    {3, "Whole numbers", "digits + -", true, whole_character},
-    {4, "Codes", "letters and digits", false, code_character},
-    {5, "Flags", "digits", true, flag_character},
+    {1, "Text", "any character", false, any_character, "A text takes no control characters"},
+    {2, "Real numbers", "digits + - . E e D d", true, real_character,
+     "A real number takes only digits + - . E e D d"},
+    {3, "Whole numbers", "digits + -", true, whole_character,
+     "A whole number takes only digits + -"},
+    {4, "Codes", "letters and digits", false, code_character,
+     "A code takes only letters and digits"},
+    {5, "Flags", "digits", true, flag_character, "A flag takes only a digit"},
 }};
 
 }  // namespace
@@ -75,6 +79,13 @@ const KindRule& kind_rule(int kind) {
     if (rule.kind == kind) return rule;
   }
   return kRules.front();
+}
+
+std::string_view refusal(const KindRule& rule, std::uint8_t code) {
+  bool point = code == ',' || code == '.';
+  if (rule.kind == kRealKind && code == ',') return "The decimal point is '.'";
+  if (rule.kind == kWholeKind && point) return "A whole number has no decimal point";
+  return rule.refused;
 }
 
 void justify(RecordLine& line, const Field& field) {

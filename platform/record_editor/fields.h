@@ -24,18 +24,24 @@ struct Field {
 std::vector<Field> fields_from_tables(std::span<const std::uint16_t> format_table,
                                       std::span<const std::uint16_t> position_table);
 
-// What a field kind lets the user type, with the words the help screen shows for it.
+// What a field kind lets the user type, with the words the help screen shows for it and
+// those the status line shows when a key is refused.
 struct KindRule {
   int kind;
   std::string_view name;
   std::string_view allowed;
   bool right_justified;
   bool (*accepts)(std::uint8_t code);
+  std::string_view refused;
 };
 
 std::span<const KindRule> kind_rules();
 // The rule of a kind; a kind the editor does not know is edited as text.
 const KindRule& kind_rule(int kind);
+
+// Why a field of the kind refuses a character: a decimal comma is told apart, since it would
+// otherwise turn 1,5 into 15 with only a beep.
+std::string_view refusal(const KindRule& rule, std::uint8_t code);
 
 // Numbers right-justified, texts left-justified, as the programs put their fields.
 void justify(RecordLine& line, const Field& field);

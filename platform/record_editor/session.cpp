@@ -16,6 +16,8 @@ constexpr int kModeColumn = 71;
 constexpr int kModeWidth = 10;
 constexpr int kStatusRow = 25;
 constexpr std::string_view kLeaveQuestion = "Leave without saving? Y/N";
+constexpr std::string_view kFieldFull = "The field is full";
+constexpr std::string_view kNoSuchKey = "That key does nothing here; F4 shows the keys";
 
 std::string_view text_of(const RecordLine& line) {
   return {line.data(), line.size()};
@@ -40,7 +42,8 @@ Session::Session(Pc& pc, LineBook& book, std::vector<Field> fields)
       screen_(pc.screen),
       book_(book),
       fields_(std::move(fields)),
-      mode_area_(pc.screen.text_at(kNumberRow, kModeColumn, kModeWidth)) {}
+      mode_area_(pc.screen.text_at(kNumberRow, kModeColumn, kModeWidth)),
+      status_area_(pc.screen.text_at(kStatusRow, 1, TextScreen::kColumns)) {}
 
 bool Session::run() {
   screen_.set_cursor_visible(true);
@@ -53,11 +56,12 @@ bool Session::run() {
     } else if (!key.is_extended()) {
       type(key.code);
     } else {
-      refuse();
+      refuse(kNoSuchKey);
     }
   }
   leave_field();
   book_.commit();
+  clear_reason();
   screen_.fast_print(kNumberRow, kModeColumn, mode_area_);
   return outcome == Outcome::leaving;
 }
@@ -185,7 +189,9 @@ char* Session::field_cells() {
 }
 
 void Session::type(std::uint8_t code) {
-  if (!has_field() || !kind_rule(field().kind).accepts(code)) return refuse();
+  if (!has_field()) return refuse();
+  const KindRule& rule = kind_rule(field().kind);
+  if (!rule.accepts(code)) return refuse(refusal(rule, code));
   int width = field().width;
   char* cells = field_cells();
   char typed = static_cast<char>(code);
@@ -193,7 +199,7 @@ void Session::type(std::uint8_t code) {
     std::fill(cells, cells + width, ' ');
     offset_ = 0;
   }
-  if (offset_ >= width) return refuse();
+  if (offset_ >= width) return refuse(kFieldFull);
   if (!insert_) {
     cells[offset_++] = typed;
   } else if (cells[width - 1] == ' ') {
@@ -204,7 +210,7 @@ void Session::type(std::uint8_t code) {
     std::copy(cells + 1, cells + offset_, cells);
     cells[offset_ - 1] = typed;
   } else {
-    return refuse();
+    return refuse(kFieldFull);
   }
   changed();
 }
@@ -234,6 +240,7 @@ void Session::changed() {
 void Session::leave_field() {
   if (touched_ && has_field()) justify(book_.edit(current_), field());
   touched_ = false;
+  clear_reason();
 }
 
 void Session::go_to_field(int f, int offset, bool fresh) {
@@ -358,6 +365,19 @@ void Session::take_step(bool forward) {
 
 void Session::refuse() {
   screen_.beep();
+}
+
+void Session::refuse(std::string_view reason) {
+  refuse();
+  std::string text(reason);
+  text.resize(static_cast<std::size_t>(TextScreen::kColumns), ' ');
+  screen_.fast_print(kStatusRow, 1, text);
+  reason_shown_ = true;
+}
+
+void Session::clear_reason() {
+  if (reason_shown_) screen_.fast_print(kStatusRow, 1, status_area_);
+  reason_shown_ = false;
 }
 
 void Session::draw() {

@@ -54,6 +54,9 @@ class Session {
   void delete_line();
   void take_step(bool forward);
   void refuse();
+  // A beep, and why on the status line until the cursor leaves the field.
+  void refuse(std::string_view reason);
+  void clear_reason();
 
   void draw();
   void draw_record_number();
@@ -63,7 +66,9 @@ class Session {
   TextScreen& screen_;
   LineBook& book_;
   std::vector<Field> fields_;
-  std::string mode_area_;  // what the program had where the mode shows
+  std::string mode_area_;    // what the program had where the mode shows
+  std::string status_area_;  // and on the status line, where a refusal says why
+  bool reason_shown_ = false;
   int current_ = 1;
   int field_ = 0;
   int offset_ = 0;        // cells into the field; the width is the place after its end

@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [](common::ProgramFrame& frame, LoadCaseSet& cases) {
         briskan::read_load_file(frame, cases);
       },
-      briskan::write_load_file, same_cases);
+      [](common::ProgramFrame& frame, LoadCaseSet& cases) {
+        briskan::write_load_file(frame, cases);
+      },
+      same_cases);
   return 0;
 }

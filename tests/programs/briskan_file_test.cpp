@@ -84,17 +84,29 @@ TEST(BriskanFile, NumbersReadFreeFormatTakeTheirNumberTextInTheirFields) {
             member_load_record(member_load_line("12", "3", ".25", "4", "zl")));
 }
 
-TEST(BriskanFile, ACaseHeaderWithTwoZeroCountsEndsTheReadingAndTheNextSaveDropsTheEmptyCases) {
+TEST(BriskanFile, AnEmptyCaseInTheMiddleIsReadWithTheRestAndTheSaveTellsWhichCasesMoved) {
   BriskanRun run(dos_lines(
-      {" 3 ", case_header(1, 0, 0), kNode7, case_header(0, 0, 1), case_header(1, 0, 0), kNode9}));
+      {" 3 ", case_header(1, 0, 0), kNode7, case_header(0, 0, 1), case_header(1, 0, 2), kNode9}));
   run.machine.type("m3");
-  run.machine.then(
-      [&] { EXPECT_EQ(run.run.row(2).substr(10, 34), "BRISKAN  Main Menu - Load Case # 3"); });
-  run.machine.type("9").type("0Y");
+  run.machine.then([&] {
+    EXPECT_EQ(run.run.row(2).substr(10, 60),
+              "BRISKAN  Main Menu - Load Case # 3  Members' weight INCLUDED");
+    EXPECT_EQ(run.record(3, 1), node_load_record(kNode9));
+    EXPECT_EQ(run.program.cases().slot(2).members_weight, 1);
+    EXPECT_EQ(run.run.trimmed_row(25), "");
+  });
+  run.machine.type("9");
+  run.machine.then([&] {
+    EXPECT_EQ(run.run.row(2).substr(10, 34), "BRISKAN  Main Menu - Load Case # 1");
+    EXPECT_EQ(run.run.trimmed_row(25), "Case 2 had no loads and is not filed; case 3 is now 2");
+  });
+  // The notice is said once: the next menu has none.
+  run.machine.type("x");
+  run.machine.then([&] { EXPECT_EQ(run.run.trimmed_row(25), ""); });
+  run.machine.type("0Y");
   run.start();
-  EXPECT_EQ(run.file(), load_file({{{kNode7}, {}, 0}}));
-  EXPECT_EQ(run.program.cases().case_count(), 1);
-  EXPECT_EQ(run.program.cases().current(), 1);
+  EXPECT_EQ(run.file(), load_file({{{kNode7}, {}, 0}, {{kNode9}, {}, 2}}));
+  EXPECT_EQ(run.program.cases().case_count(), 2);
 }
 
 TEST(BriskanFile, SavingThreeCasesWhoseSecondIsEmptyFilesTwoAndMovesTheThirdDown) {
@@ -184,8 +196,8 @@ TEST(BriskanFile, AFileThatCannotBeALoadFileIsRefusedByNameAndTheProgramEnds) {
       {dos_lines({"-2 "}), "-2 load cases (1 to 8 can be) in BRIDGE.LDS"},
       {dos_lines({"two"}), "No number in line 1 where one belongs: BRIDGE.LDS"},
       {dos_lines({" 1 ", " 1 x 0"}), "No number in line 2 where one belongs: BRIDGE.LDS"},
-      {dos_lines({" 1", "", " 1  0  0 ", "  7 1000 lots 0 0 0 0"}),
-       "No number in line 4 where one belongs: BRIDGE.LDS"},
+      {dos_lines({" 2", "", " 1  0  0 ", kNode7, " 0  0 -"}),
+       "No number in line 5 where one belongs: BRIDGE.LDS"},
   };
   for (const Case& c : cases) {
     BriskanRun run(c.bytes);
@@ -195,6 +207,17 @@ TEST(BriskanFile, AFileThatCannotBeALoadFileIsRefusedByNameAndTheProgramEnds) {
     EXPECT_EQ(run.run.trimmed_row(25), "");
     EXPECT_EQ(run.file(), c.bytes);
   }
+}
+
+// Only the counts and settings place the rest of the file; a load's value that is no number
+// reads as 0, as the checks and reports read it, and never locks the user out of the file.
+TEST(BriskanFile, ALoadValueThatIsNoNumberReadsAsZero) {
+  BriskanRun run(dos_lines({" 1", "", " 2  0  0 ", "  7 1000 lots 0 0 0 0", "9 - . E 0 0 --5"}));
+  run.machine.type("0Y");
+  run.start();
+  EXPECT_EQ(run.record(1, 1), node_load_record(node_load_line("7", {"1000", "0"})));
+  EXPECT_EQ(run.record(1, 2), node_load_record(node_load_line("9", {})));
+  EXPECT_TRUE(run.machine.holds().empty());
 }
 
 TEST(BriskanFile, AFileThatEndsEarlyGoesToTheFallbackWithWhatWasRead) {

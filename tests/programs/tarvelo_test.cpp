@@ -210,15 +210,28 @@ TEST_F(TarveloTest, CountsAboveTheLimitsKeepTheFirstRecordsAfterMessagesFifteenA
   EXPECT_EQ(trimmed(25), "");
 }
 
-TEST_F(TarveloTest, ANodeCountOfZeroOrLessEndsTheReadingEvenWithMembersAfterIt) {
-  for (const char* count : {" 0 ", "-3"}) {
+// A node count below 0 ends the reading; after one of 0, which "9" writes for members typed
+// before any node, the members are read, and the file may as well end there.
+TEST_F(TarveloTest, ANegativeNodeCountEndsTheReadingAndMembersWithoutNodesReadBack) {
+  struct Case {
+    std::vector<std::string> lines;
+    int members;
+  };
+  const Case cases[] = {
+      {{"-3", " 1 ", kColumn}, 0},
+      {{" 0 ", " 1 ", kColumn}, 1},
+      {{" 0 ", "", ""}, 0},
+  };
+  for (const Case& c : cases) {
     test_support::ProgramRun other;
     Tarvelo tarvelo(other.machine.pc());
-    other.machine.write_file("BRIDGE.MSH", dos_lines({count, " 1 ", kColumn}));
+    other.machine.write_file("BRIDGE.MSH", dos_lines(c.lines));
     other.machine.type("0Y");
     tarvelo.run(test_support::launch_block());
-    EXPECT_EQ(tarvelo.mesh().node_count, 0) << count;
-    EXPECT_EQ(tarvelo.mesh().member_count, 0) << count;
+    EXPECT_EQ(tarvelo.mesh().node_count, 0) << c.lines[0];
+    EXPECT_EQ(tarvelo.mesh().member_count, c.members) << c.lines[0];
+    std::string first(common::line_text(tarvelo.mesh().member_lines[1]));
+    EXPECT_EQ(first, c.members == 1 ? member_record(kColumn) : std::string(80, ' '));
   }
 }
 
@@ -327,8 +340,8 @@ TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
     EXPECT_EQ(node(2), std::string(80, ' '));
     EXPECT_EQ(program.mesh().member_count, 1);
     EXPECT_EQ(member(2), std::string(80, ' '));
-    // No nodes: the member section is not read, and the members stay as they were.
-    machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", " 5 "}));
+    // No nodes and the file ends: the members stay as they were.
+    machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", ""}));
     program.reread_mesh();
     EXPECT_EQ(program.mesh().node_count, 0);
     EXPECT_EQ(node(1), std::string(80, ' '));
@@ -344,23 +357,72 @@ TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
 namespace tarvelo {
 namespace {
 
-// However many values do not fit, start-up is held for one notice, which names the kind of
-// record; and a control character in a type name is a blank in its own column, one before the
+// A node number of 1000 does not become 999, which may be a real node: it is stored as 0,
+// which names none, and the checks report it; filed, it reads back as itself.
+TEST_F(TarveloTest, ANodeNumberThatDoesNotFitBecomesNoNodeAndIsReported) {
+  machine.write_file("BRIDGE.MSH",
+                     dos_lines({"2", "999 0 0 0", "1000 0 5 0", "1", "999 1000 0 0 0 COL"}));
+  machine.then([&] {
+    EXPECT_EQ(trimmed(1), "2 values changed to fit as BRIDGE.MSH was read:");
+    EXPECT_EQ(trimmed(3), "Node record 2: 1000 stored as 0");
+    EXPECT_EQ(trimmed(4), "Member record 1: 1000 stored as 0");
+  });
+  machine.type(" ").type("1").press(platform::keys::function(2));
+  machine.then([&] { EXPECT_EQ(trimmed(3), "Record   2 - Node Number NOT Valid!"); });
+  machine.type(" 5").press(platform::keys::function(2));
+  machine.then([&] { EXPECT_EQ(trimmed(2), "Record   1 - Member NOT Valid!"); });
+  machine.type(" 9");
+  then_finish();
+  run_tarvelo();
+  EXPECT_EQ(node(2).substr(6, 3), "  0");
+  EXPECT_EQ(member(1).substr(6, 7), "999   0");
+  const std::string filed =
+      mesh_file({node_file_line("999", "0", "0", "0"), node_file_line("0", "0", "5", "0")},
+                {member_file_line("999", "0", "COL", "00")});
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), filed);
+
+  test_support::ProgramRun again;
+  Tarvelo reread(again.machine.pc());
+  again.machine.write_file("BRIDGE.MSH", filed);
+  again.machine.type("0Y");
+  reread.run(test_support::launch_block());
+  EXPECT_TRUE(again.machine.holds().empty());
+  EXPECT_EQ(common::line_text(reread.mesh().node_lines[2]), node(2));
+  EXPECT_EQ(common::line_text(reread.mesh().member_lines[1]), member(1));
+}
+
+// Several values that do not fit are listed after the reading, each named, a page of 20 at a
+// time; and a control character in a type name is a blank in its own column, one before the
 // name dropped as a blank there is, so that the name files back as itself.
-TEST_F(TarveloTest, ValuesChangedToFitAreToldInOneNoticeAndControlCharactersKeepTheirColumns) {
-  std::vector<std::string> lines = {"12"};
-  for (int n = 1; n <= 12; ++n) lines.push_back(std::to_string(n) + " 123456789 0 0 0 0 0 0 0 0");
+TEST_F(TarveloTest, ValuesChangedToFitAreListedAPageAtATimeAndControlCharactersKeepTheirColumns) {
+  std::vector<std::string> lines = {"22"};
+  for (int n = 1; n <= 22; ++n) lines.push_back(std::to_string(n) + " 123456789 0 0 0 0 0 0 0 0");
   lines.insert(lines.end(), {"3",
                              "1 2 0 0 0 \x1b"
                              "COLUMN",
                              "1 2 0 0 0 CO\x1bL\x01U\x7fMN", "1 2 0 0 0 \"\tBEAM\""});
   machine.write_file("BRIDGE.MSH", dos_lines(lines));
+  auto told = [](int n) {
+    return "Node record " + std::to_string(n) + ": 123456789 stored as 1.23E+08";
+  };
+  machine.then([&] {
+    EXPECT_EQ(trimmed(1), "22 values changed to fit as BRIDGE.MSH was read:");
+    EXPECT_EQ(trimmed(2), "");
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(trimmed(2 + n), told(n));
+    EXPECT_EQ(trimmed(25), "Press ANY key to continue ...");
+  });
+  machine.type(" ");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(1), "22 values changed to fit as BRIDGE.MSH was read:");
+    EXPECT_EQ(trimmed(3), told(21));
+    EXPECT_EQ(trimmed(4), told(22));
+    EXPECT_EQ(trimmed(5), "");
+  });
+  machine.type(" ");
+  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
   then_finish();
   run_tarvelo();
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25),
-            test_support::line80(
-                "12 values changed to fit. Node record 1: 123456789 stored as 1.23E+08"));
+  EXPECT_TRUE(machine.holds().empty());
   EXPECT_EQ(member(1).substr(36, 9), "COLUMN   ");
   EXPECT_EQ(member(2).substr(36, 9), "CO L U MN");
   EXPECT_EQ(member(3).substr(36, 9), "BEAM     ");

@@ -19,6 +19,19 @@ std::string dos_lines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::string without_trailing_blanks(const std::string& bytes) {
+  std::string cut;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    cut += line.erase(line.find_last_not_of(' ') + 1) + "\r\n";
+    at = end + 2;
+  }
+  return cut;
+}
+
 std::string line80(const std::string& text) {
   std::string line = text;
   line.resize(80, ' ');

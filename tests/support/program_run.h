@@ -24,6 +24,8 @@ struct ProgramRun {
 
 // Lines joined with CR LF after each: the bytes of a data file.
 std::string dos_lines(const std::vector<std::string>& lines);
+// Such bytes with each line's trailing blanks cut, as many text editors save a file.
+std::string without_trailing_blanks(const std::string& bytes);
 
 // A field's text in its width: numbers blank-filled on the left, texts on the right.
 inline std::string right(const std::string& text, std::size_t width) {

@@ -64,19 +64,39 @@ TEST_F(ItemStreamTest, ARecordThatBeginsALineInFixedColumnsKeepsItsBlankFields) 
   EXPECT_EQ(spread[2].text, "ZZ");
 }
 
-TEST_F(ItemStreamTest, ABlankLineAsLongAsTheWriterMakesItIsARecordOfBlankFields) {
+// A file as the program writes it, its trailing blanks cut by an editor, reads as written:
+// a short line in the columns is its record, blank fields and all, and a blank line is a
+// blank record. Once a line is not as the program writes it (a count not plain-printed, a
+// line passed over, a record read item by item), short lines and blank lines are read as
+// free format again: items run on across them.
+TEST_F(ItemStreamTest, ShortAndBlankLinesAreRecordsOnlyInAFileAsTheProgramWritesIt) {
   const FileLayout layout{{{FieldKind::whole, 3, 1}, {FieldKind::code, 2, 5}}, 0};
-  ItemStream& items = stream_of(" 2\r\n      \r\n\r\n   \r\n  7 ZA\r\n");
-  EXPECT_EQ(items.count(1), 2);
-  std::vector<FileItem> blank = items.record_items(layout, 1);
-  EXPECT_EQ(items.line_number(), 2);
-  EXPECT_TRUE(blank[0].blank);
-  EXPECT_EQ(blank[1].text, "  ");
-  // Shorter blank lines are no records.
-  std::vector<FileItem> next = items.record_items(layout, 1);
-  EXPECT_EQ(items.line_number(), 5);
-  EXPECT_EQ(next[0].text, "  7");
-  EXPECT_EQ(next[1].text, "ZA");
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> first, second;  // the items of two records
+    int second_on;                           // the line the second begins on
+  };
+  const Case cases[] = {
+      {" 2\r\n      \r\n  7 ZA\r\n", {"   ", "  "}, {"  7", "ZA"}, 3},
+      {" 2\r\n\r\n  7 ZA\r\n", {"   ", "  "}, {"  7", "ZA"}, 3},
+      {" 2\r\n   \r\n  7\r\n", {"   ", "  "}, {"  7", "  "}, 3},
+      {" 2 \r\n  7\r\n  8 Z\r\n", {"  7", "  "}, {"  8", "Z "}, 3},
+      // Not as the program writes them: the count, a line passed over, a record by items.
+      {"2\r\n  7\r\nZA\r\n  8 YA\r\n", {"7", "ZA"}, {"  8", "YA"}, 4},
+      {"\r\n 2\r\n  7\r\nZA\r\n  8 YA\r\n", {"7", "ZA"}, {"  8", "YA"}, 5},
+      {" 2\r\n7\r\nZA\r\n\r\n  8\r\nYA\r\n", {"7", "ZA"}, {"8", "YA"}, 5},
+  };
+  for (const Case& c : cases) {
+    ItemStream& items = stream_of(c.bytes);
+    EXPECT_EQ(items.count(1), 2) << c.bytes;
+    for (const std::vector<std::string>& expected : {c.first, c.second}) {
+      std::vector<FileItem> record = items.record_items(layout, 1);
+      ASSERT_EQ(record.size(), 2u);
+      EXPECT_EQ(record[0].text, expected[0]) << c.bytes;
+      EXPECT_EQ(record[1].text, expected[1]) << c.bytes;
+    }
+    EXPECT_EQ(items.line_number(), c.second_on) << c.bytes;
+  }
 }
 
 }  // namespace

@@ -208,5 +208,20 @@ TEST(FitNumber, ClampsWholeNumbersToTheirWidth) {
   EXPECT_EQ(fit_whole(40000, 3).text, "999");
 }
 
+TEST(FitNumber, AKeyThatDoesNotFitBecomesZeroNeverTheNearestNumber) {
+  struct Case {
+    double value;
+    std::string text;
+    bool changed;
+  };
+  const Case cases[] = {{999, "999", false}, {-99, "-99", false}, {7.5, "8", false},
+                        {1000, "0", true},   {999.5, "0", true},  {-100, "0", true},
+                        {1e30, "0", true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(fit_key(c.value, 3).text, c.text) << c.value;
+    EXPECT_EQ(fit_key(c.value, 3).changed, c.changed) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace common

@@ -12,6 +12,7 @@
 #include "common/record_line.h"
 #include "platform/record_editor/keys.h"
 #include "platform/scripted/scripted_pc.h"
+#include "tests/support/program_run.h"
 
 namespace platform {
 namespace {
@@ -151,41 +152,72 @@ struct TypingCase {
   int column, width;
   std::string field;  // after the edit ends
   int beeps;
+  std::string reason;  // on the status line, for the last key refused
 };
 
-TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepAndChangeNothing) {
+TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNothing) {
+  const std::string text = "A text takes no control characters";
+  const std::string real = "A real number takes only digits + - . E e D d";
+  const std::string whole = "A whole number takes only digits + -";
+  const std::string code = "A code takes only letters and digits";
   const TypingCase cases[] = {
-      {&kProperty, 0, "IPE 300", 1, 9, "IPE 300  ", 0},
-      {&kProperty, 0, "\x82\xfe~", 1, 9, "\x82\xfe~      ", 0},
+      {&kProperty, 0, "IPE 300", 1, 9, "IPE 300  ", 0, ""},
+      {&kProperty, 0, "\x82\xfe~", 1, 9, "\x82\xfe~      ", 0, ""},
       {&kProperty, 0,
        "A\x7f\x1b\xff\x01"
        "B",
-       1, 9, "AB       ", 4},
-      {&kProperty, 0, "ABCDEFGHIJ", 1, 9, "ABCDEFGHI", 1},
-      {&kProperty, 1, "7.85E+1", 11, 7, "7.85E+1", 0},
-      {&kProperty, 2, "-2.1d8", 19, 8, "  -2.1d8", 0},
-      {&kProperty, 3, "1 5e-3D", 28, 8, " 1 5e-3D", 0},
-      {&kProperty, 1, "12a,x5", 11, 7, "    125", 3},
-      {&kNode, 0, "+12", 7, 3, "+12", 0},
-      {&kNode, 0, "1.5e", 7, 3, " 15", 2},
-      {&kNode, 0, "1234", 7, 3, "123", 1},
-      {&kNode, 4, "1", 40, 1, "1", 0},
-      {&kNode, 9, "-x+.7", 52, 1, "7", 4},
-      {&kMemberLoad, 4, "YA", 40, 2, "YA", 0},
-      {&kMemberLoad, 4, "y-", 40, 2, "y ", 1},
-      {&kMemberLoad, 4, "x9Z", 40, 2, "x9", 1},
-      {&kMemberLoad, 1, "-7", 5, 3, " -7", 0},
+       1, 9, "AB       ", 4, text},
+      {&kProperty, 0, "ABCDEFGHIJ", 1, 9, "ABCDEFGHI", 1, "The field is full"},
+      {&kProperty, 1, "7.85E+1", 11, 7, "7.85E+1", 0, ""},
+      {&kProperty, 2, "-2.1d8", 19, 8, "  -2.1d8", 0, ""},
+      {&kProperty, 3, "1 5e-3D", 28, 8, " 1 5e-3D", 0, ""},
+      {&kProperty, 1, "12a,x5", 11, 7, "    125", 3, real},
+      {&kProperty, 1, "1,5", 11, 7, "     15", 1, "The decimal point is '.'"},
+      {&kNode, 0, "+12", 7, 3, "+12", 0, ""},
+      {&kNode, 0, "1.5e", 7, 3, " 15", 2, whole},
+      {&kNode, 0, "1,", 7, 3, "  1", 1, "A whole number has no decimal point"},
+      {&kNode, 0, "1234", 7, 3, "123", 1, "The field is full"},
+      {&kNode, 4, "1", 40, 1, "1", 0, ""},
+      {&kNode, 9, "-x+.7", 52, 1, "7", 4, "A flag takes only a digit"},
+      {&kMemberLoad, 4, "YA", 40, 2, "YA", 0, ""},
+      {&kMemberLoad, 4, "y-", 40, 2, "y ", 1, code},
+      {&kMemberLoad, 4, "x9Z", 40, 2, "x9", 1, "The field is full"},
+      {&kMemberLoad, 1, "-7", 5, 3, " -7", 0, ""},
   };
   for (const TypingCase& c : cases) {
     Editing editing(*c.kind, 20);
-    editing.press(keys::kTab, c.tabs).type(c.typed).press(kF2);
+    editing.press(keys::kTab, c.tabs).type(c.typed);
+    editing.then([&] { EXPECT_EQ(editing.row(25), test_support::line80(c.reason)) << c.typed; });
+    editing.press(kF2);
     editing.run();
+    EXPECT_EQ(editing.row(25), blanks(80)) << c.typed;
     std::string expected = blanks(80);
     expected.replace(static_cast<std::size_t>(c.column - 1), c.field.size(), c.field);
     EXPECT_EQ(editing.line(1), expected) << c.typed;
     EXPECT_EQ(editing.beeps(), c.beeps) << c.typed;
     EXPECT_EQ(editing.exit_request(), 0);
   }
+}
+
+TEST(RecordEditor, WhyAKeyWasRefusedStaysWhileTheCursorIsInTheFieldAndGoesWithIt) {
+  Editing editing(kProperty, 20);
+  const std::string comma = test_support::line80("The decimal point is '.'");
+  editing.press(keys::kTab).type("1,");
+  editing.then([&] { EXPECT_EQ(editing.row(25), comma); });
+  editing.type("5");
+  editing.then([&] { EXPECT_EQ(editing.row(25), comma); });
+  editing.press(keys::kTab);
+  editing.then([&] { EXPECT_EQ(editing.row(25), blanks(80)); });
+  editing.press(keys::function(7));
+  editing.then([&] {
+    EXPECT_EQ(editing.row(25),
+              test_support::line80("That key does nothing here; F4 shows the keys"));
+  });
+  editing.press(keys::kDown);
+  editing.then([&] { EXPECT_EQ(editing.row(25), blanks(80)); });
+  editing.press(kF2).run();
+  EXPECT_EQ(editing.field(1, 11, 7), "     15");
+  EXPECT_EQ(editing.beeps(), 2);
 }
 
 TEST(RecordEditor, AnEditedFieldIsJustifiedWhenTheCursorLeavesIt) {

@@ -1,0 +1,215 @@
+// Records as the record editor lets the user make them, in each program: every cell of a
+// field a character that the editor's own rule for its kind takes, the field then justified
+// as the editor leaves it. Filed, read back and filed again, they give the same bytes, and
+// the records read back are the same records: texts and codes as they were, number fields
+// reading as the same numbers (a blank inside one is closed up as it is filed). Read from
+// the file with every line's trailing blanks cut, as an editor saves it, they are the same
+// records again. No value may change to fit, since every one came from a field of its width.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "briskan/briskan.h"
+#include "briskan/load_file.h"
+#include "common/number_reading.h"
+#include "platform/record_editor/fields.h"
+#include "quendol/property_file.h"
+#include "quendol/quendol.h"
+#include "tarvelo/bandwidth.h"
+#include "tarvelo/mesh_file.h"
+#include "tarvelo/tarvelo.h"
+#include "tests/fuzz/support/round_trip.h"
+
+namespace {
+
+using common::FieldTriple;
+using common::RecordLine;
+using platform::record_editor::kind_rule;
+
+// The characters the editor takes in a field of the kind, a blank first.
+const std::vector<char>& typeable(common::FieldKind kind) {
+  static const std::vector<std::vector<char>> by_kind = [] {
+    std::vector<std::vector<char>> all(6);
+    for (int k = 1; k <= 5; ++k) {
+      all[static_cast<std::size_t>(k)].push_back(' ');
+      for (int code = 0; code < 256; ++code) {
+        if (code != ' ' && kind_rule(k).accepts(static_cast<std::uint8_t>(code))) {
+          all[static_cast<std::size_t>(k)].push_back(static_cast<char>(code));
+        }
+      }
+    }
+    return all;
+  }();
+  return by_kind[static_cast<std::size_t>(kind)];
+}
+
+// A record line the editor could have left: each field typed into, then justified.
+RecordLine typed_record(FuzzedDataProvider& input, const std::vector<FieldTriple>& fields) {
+  RecordLine line = common::blank_line();
+  if (input.ConsumeIntegralInRange(0, 7) == 0) return line;
+  for (const FieldTriple& field : fields) {
+    const std::vector<char>& characters = typeable(field.kind);
+    int typed = input.ConsumeIntegralInRange(0, field.width);
+    for (int i = 0; i < typed; ++i) {
+      std::size_t pick = input.ConsumeIntegralInRange<std::size_t>(0, characters.size() - 1);
+      line[static_cast<std::size_t>(field.column - 1 + i)] = characters[pick];
+    }
+    platform::record_editor::justify(line,
+                                     {static_cast<int>(field.kind), field.column, field.width});
+  }
+  return line;
+}
+
+void type_records(FuzzedDataProvider& input, std::vector<RecordLine>& lines, int& count,
+                  const common::RecordKind& kind, int most) {
+  count = input.ConsumeIntegralInRange(0, most);
+  for (int n = 1; n <= count; ++n)
+    lines[static_cast<std::size_t>(n)] = typed_record(input, kind.fields);
+}
+
+// Lines 1 to count hold the same records: texts and codes alike, numbers read alike.
+bool same_records(const std::vector<RecordLine>& a, const std::vector<RecordLine>& b, int count,
+                  const std::vector<FieldTriple>& fields) {
+  for (std::size_t n = 1; n <= static_cast<std::size_t>(count); ++n) {
+    for (const FieldTriple& field : fields) {
+      std::string one = common::field_get(a[n], field.column, field.width);
+      std::string other = common::field_get(b[n], field.column, field.width);
+      bool same =
+          field.numeric() ? common::read_number(one) == common::read_number(other) : one == other;
+      if (!same) return false;
+    }
+  }
+  return true;
+}
+
+// Files the records, reads them back from the file as written and as cut, and files again.
+template <class Program, class Records, class Read, class Write, class Same>
+void check(Records& typed, const std::string& file_name, Read read, Write write, Same same) {
+  fuzz_support::MemoryPc machine;
+  Program program(machine.pc());
+  common::ProgramFrame& frame = program.frame();
+  fuzz_support::start_on_job(frame);
+  static const Records kUnread{};
+  static Records again, cut;
+  again = kUnread;
+  cut = kUnread;
+
+  write(frame, typed);
+  const std::string filed = machine.disk().file(file_name);
+  auto read_file = [&](Records& records) {
+    if (fuzz_support::read_as_the_program_does([&] { read(frame, records); }) !=
+        fuzz_support::Reading::whole) {
+      fuzz_support::fault("the filed records do not read back");
+    }
+  };
+  read_file(again);
+  if (!same(typed, again)) fuzz_support::fault("the records read back differ");
+  write(frame, again);
+  if (machine.disk().file(file_name) != filed) fuzz_support::fault("filed again, the bytes differ");
+
+  machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
+  read_file(cut);
+  if (!same(again, cut)) fuzz_support::fault("cut at their trailing blanks, the records differ");
+  if (!frame.messages().fit_notices.empty()) fuzz_support::fault("a value changed to fit");
+}
+
+void check_mesh(FuzzedDataProvider& input) {
+  using tarvelo::MeshRecords;
+  static MeshRecords typed;
+  typed = MeshRecords{};
+  type_records(input, typed.node_lines, typed.node_count, tarvelo::node_kind(), 12);
+  type_records(input, typed.member_lines, typed.member_count, tarvelo::member_kind(), 12);
+  check<tarvelo::Tarvelo>(
+      typed, "JOB.MSH",
+      [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
+      [](common::ProgramFrame& frame, const MeshRecords& mesh) {
+        tarvelo::NodeList in_list_order{};
+        tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
+        tarvelo::write_mesh_file(frame, mesh, in_list_order);
+      },
+      [](const MeshRecords& a, const MeshRecords& b) {
+        return a.node_count == b.node_count && a.member_count == b.member_count &&
+               same_records(a.node_lines, b.node_lines, a.node_count,
+                            tarvelo::node_kind().fields) &&
+               same_records(a.member_lines, b.member_lines, a.member_count,
+                            tarvelo::member_kind().fields);
+      });
+}
+
+void check_loads(FuzzedDataProvider& input) {
+  using briskan::LoadCaseSet;
+  static LoadCaseSet typed;
+  typed.clear();
+  typed.set_case_count(input.ConsumeIntegralInRange(1, briskan::kCaseLimit));
+  for (int c = 1; c <= typed.case_count(); ++c) {
+    briskan::LoadCase& load_case = typed.slot(c);
+    type_records(input, load_case.node_lines, load_case.node_count, briskan::node_load_kind(), 6);
+    type_records(input, load_case.member_lines, load_case.member_count, briskan::member_load_kind(),
+                 6);
+    load_case.members_weight = input.ConsumeIntegralInRange(-32768, 32767);
+  }
+  // The writer drops the cases without loads from the set it is given, before it files them:
+  // those are the records that must come back.
+  check<briskan::Briskan>(
+      typed, "JOB.LDS",
+      [](common::ProgramFrame& frame, LoadCaseSet& cases) {
+        briskan::read_load_file(frame, cases);
+      },
+      [](common::ProgramFrame& frame, LoadCaseSet& cases) {
+        briskan::write_load_file(frame, cases);
+      },
+      [](const LoadCaseSet& a, const LoadCaseSet& b) {
+        if (a.case_count() != b.case_count()) return false;
+        for (int c = 1; c <= a.case_count(); ++c) {
+          const briskan::LoadCase& one = a.slot(c);
+          const briskan::LoadCase& other = b.slot(c);
+          if (one.node_count != other.node_count || one.member_count != other.member_count ||
+              one.members_weight != other.members_weight ||
+              !same_records(one.node_lines, other.node_lines, one.node_count,
+                            briskan::node_load_kind().fields) ||
+              !same_records(one.member_lines, other.member_lines, one.member_count,
+                            briskan::member_load_kind().fields)) {
+            return false;
+          }
+        }
+        return true;
+      });
+}
+
+void check_properties(FuzzedDataProvider& input) {
+  using quendol::PropertyRecords;
+  static PropertyRecords typed;
+  typed = PropertyRecords{};
+  type_records(input, typed.lines, typed.count, quendol::property_kind(), 12);
+  check<quendol::Quendol>(
+      typed, "JOB.PRP",
+      [](common::ProgramFrame& frame, PropertyRecords& records) {
+        quendol::read_property_file(frame, records);
+      },
+      quendol::write_property_file,
+      [](const PropertyRecords& a, const PropertyRecords& b) {
+        return a.count == b.count &&
+               same_records(a.lines, b.lines, a.count, quendol::property_kind().fields);
+      });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+      check_mesh(input);
+      break;
+    case 1:
+      check_loads(input);
+      break;
+    default:
+      check_properties(input);
+      break;
+  }
+  return 0;
+}
