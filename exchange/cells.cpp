@@ -1,12 +1,15 @@
 #include "exchange/cells.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "briskan/load_records.h"
 #include "common/file_record.h"
 #include "common/number_reading.h"
 #include "platform/cp437.h"
+#include "platform/record_editor/fields.h"
 
 namespace exchange {
 namespace {
@@ -35,17 +38,31 @@ std::optional<int> whole_number(const std::string& cell) {
   return static_cast<int>(value);
 }
 
-CellItem number_item(std::string cell, std::string_view column, bool decimal_comma) {
-  if (cell.empty()) return CellItem{common::FileItem{"", true}, ""};
+// A text that is no number but that the record editor lets the user type into the field, with
+// no blank inside: the programs file it and read it back as it stands ("." or "--5", which
+// read as 0), and so does the import.
+bool typed_as_is(const std::string& number, const common::FieldTriple& field) {
+  const platform::record_editor::KindRule& rule =
+      platform::record_editor::kind_rule(static_cast<int>(field.kind));
+  return static_cast<int>(number.size()) <= field.width &&
+         std::all_of(number.begin(), number.end(), [&](char c) {
+           return c != ' ' && rule.accepts(static_cast<std::uint8_t>(c));
+         });
+}
+
+CellItem number_item(std::string cell, std::string_view column, const common::FieldTriple& field,
+                     bool decimal_comma) {
+  if (cell.empty()) return CellItem{common::FileItem{.text = "", .blank = true}, ""};
   std::string number = cell;
   if (decimal_comma && number.find('.') == std::string::npos) {
     std::size_t comma = number.find(',');
     if (comma != std::string::npos) number[comma] = '.';
   }
-  if (!common::is_lone_number(number)) {
-    return CellItem{{}, std::string(column) + " " + in_quotes(cell) + " is not a number"};
+  if (common::is_lone_number(number)) return CellItem{common::FileItem{.text = number}, ""};
+  if (typed_as_is(number, field)) {
+    return CellItem{common::FileItem{.text = number, .in_columns = true}, ""};
   }
-  return CellItem{common::FileItem{number, false}, ""};
+  return CellItem{{}, std::string(column) + " " + in_quotes(cell) + " is not a number"};
 }
 
 CellItem text_item(const std::string& cell, std::string_view column, int width) {
@@ -60,7 +77,7 @@ CellItem text_item(const std::string& cell, std::string_view column, int width) 
                     std::string(column) + " " + in_quotes(cell) + " is longer than its " +
                         std::to_string(width) + " characters"};
   }
-  return CellItem{common::FileItem{*bytes, false}, ""};
+  return CellItem{common::FileItem{.text = *bytes}, ""};
 }
 
 }  // namespace
@@ -71,7 +88,7 @@ std::string field_cell(const common::RecordLine& line, const common::FieldTriple
 
 CellItem field_item(const std::string& cell, std::string_view column,
                     const common::FieldTriple& field, bool decimal_comma) {
-  if (field.numeric()) return number_item(cell, column, decimal_comma);
+  if (field.numeric()) return number_item(cell, column, field, decimal_comma);
   return text_item(cell, column, field.width);
 }
 

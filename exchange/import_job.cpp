@@ -1,5 +1,6 @@
 #include "exchange/import_job.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,11 @@
 #include "common/error_handler.h"
 #include "exchange/job_records.h"
 #include "exchange/staged_disk.h"
+#include "exchange/unchanged_numbers.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/failure_words.h"
 #include "jobcheck/job_check.h"
+#include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
 #include "platform/file_disk.h"
 #include "platform/regular_file.h"
@@ -87,6 +90,8 @@ class Importer {
     }
     for (const Finding& refusal : refusals) result_.refuse(Folder::exchange, refusal);
     if (result_.refused) return std::move(result_);
+    keep_unchanged(job_folder, mesh.present, mesh_records, loads.present, load_cases,
+                   properties.present, property_records);
     tell_fits(mesh, tarvelo_.frame());
     tell_fits(loads, briskan_.frame());
     tell_fits(properties, quendol_.frame());
@@ -153,6 +158,42 @@ class Importer {
     ListReading reading = read_list(bytes, *read.list, read.file);
     for (const Finding& refusal : reading.refusals) result_.refuse(Folder::exchange, refusal);
     return reading;
+  }
+
+  // The numbers a spreadsheet gave back in its own form take the texts of the job's files
+  // again where their values are the same.
+  void keep_unchanged(const fs::path& job_folder, bool mesh, tarvelo::MeshRecords& mesh_records,
+                      bool loads, briskan::LoadCaseSet& load_cases, bool properties,
+                      quendol::PropertyRecords& property_records) const {
+    if (mesh) {
+      jobcheck::MeshReading before = jobcheck::read_mesh(job_folder, block_);
+      if (before.file.usable()) {
+        keep_unchanged_numbers(mesh_records.node_lines, mesh_records.node_count,
+                               before.mesh.node_lines, before.mesh.node_count, *node_list().kind);
+        keep_unchanged_numbers(mesh_records.member_lines, mesh_records.member_count,
+                               before.mesh.member_lines, before.mesh.member_count,
+                               *member_list().kind);
+      }
+    }
+    if (loads) {
+      jobcheck::LoadReading before = jobcheck::read_loads(job_folder, block_);
+      int shared = std::min(load_cases.case_count(), before.cases.case_count());
+      for (int c = 1; before.file.usable() && c <= shared; ++c) {
+        briskan::LoadCase& now = load_cases.slot(c);
+        const briskan::LoadCase& was = before.cases.slot(c);
+        keep_unchanged_numbers(now.node_lines, now.node_count, was.node_lines, was.node_count,
+                               *node_load_list().kind);
+        keep_unchanged_numbers(now.member_lines, now.member_count, was.member_lines,
+                               was.member_count, *member_load_list().kind);
+      }
+    }
+    if (properties) {
+      jobcheck::PropertyReading before = jobcheck::read_properties(job_folder, block_);
+      if (before.file.usable()) {
+        keep_unchanged_numbers(property_records.lines, property_records.count, before.records.lines,
+                               before.records.count, *property_list().kind);
+      }
+    }
   }
 
   static std::string joined(const std::vector<std::string>& names) {

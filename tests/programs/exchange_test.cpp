@@ -142,13 +142,13 @@ TEST(Exchange, TheSampleJobGoesOutAsCsvFilesInTheRecordsOwnWords) {
 
 // A job of odd records: a blank record among the others, blank fields, names with a comma, a
 // quote or a PC character above ASCII, a members' weight setting of 2 as a hand-made load
-// file may hold it.
+// file may hold it, numbers as the editor lets the user type them ("10.50", "." and "-").
 void write_odd_job(const Job& job) {
   put(job.file("BRIDGE.MSH"),
       " 3 \r\n"
       "  1        0        0        0 1 1 1 1 1 1\r\n"
       "                                          \r\n"
-      "  2     10.5                 0 0 0 0 0 0 0\r\n"
+      "  2    10.50        .        - 0 0 0 0 0 0\r\n"
       " 2 \r\n"
       "  1   2 1 1   12.5 A,B      \r\n"
       "  2   1 0 0      0 O\"NEIL   \r\n");
@@ -455,8 +455,9 @@ TEST(Exchange, WhatSpreadsheetsWriteIsTakenAsItComes) {
 }
 
 // Cells go into fields as the program's reader puts a data file's items: texts left-justified
-// with control characters as blanks, numbers in their number text, a value no text of the
-// field's width keeps stored as the nearest and told.
+// with control characters as blanks, numbers in their number text (or the text the job's file
+// held for the same value), a value no text of the field's width keeps stored as the nearest
+// and told.
 TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   Job job;
   job.copy_example("PORTAL");
@@ -482,6 +483,25 @@ TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   EXPECT_EQ(bytes_of(job.file("BRIDGE.PRP")),
             " 1\r\nHEB  200 ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05" +
                 std::string(12, ' ') + "\r\n");
+}
+
+// A spreadsheet gives numbers back in its own form: a value it left as it was keeps the text
+// the job's file held for it, one the user changed takes its number text.
+TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
+  Job job;
+  write_odd_job(job);
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  std::string nodes = bytes_of(job.file("BRIDGE-nodes.csv"));
+  ASSERT_NE(nodes.find("\r\n2,10.50,.,-,"), std::string::npos);
+  nodes = replaced(nodes, "\r\n2,10.50,.,-,", "\r\n2,10.5,.,-,");
+  nodes = replaced(nodes, "\r\n1,0,0,0,", "\r\n1,0.50,0,0,");
+  put(job.file("BRIDGE-nodes.csv"), nodes);
+  ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
+  EXPECT_EQ(bytes_of(job.file("BRIDGE.MSH")).substr(0, 5 + 3 * 44),
+            " 3 \r\n"
+            "  1       .5        0        0 1 1 1 1 1 1\r\n"
+            "                                          \r\n"
+            "  2    10.50        .        - 0 0 0 0 0 0\r\n");
 }
 
 // A load case without loads goes as BRISKAN's own save drops it, and the import says so.
