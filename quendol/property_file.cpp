@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/data_file_input.h"
 #include "common/data_file_output.h"
 #include "common/data_file_reader.h"
 #include "common/file_record.h"
@@ -17,9 +18,8 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
                         std::vector<int>* record_lines) {
   common::clear_line_array(records.lines);
   records.count = 0;
-  std::unique_ptr<platform::InputChannel> file;
-  frame.errors().attempt(step::kOpenPropertyFile,
-                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  std::unique_ptr<platform::InputChannel> file =
+      common::open_data_file(frame, step::kOpenPropertyFile);
   common::ItemStream items(frame.errors(), *file);
   int count = items.count(step::kReadCount);
   if (count <= 0) return;
@@ -32,8 +32,7 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
         items.record_items(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(record, property_kind().fields, "Property", i,
-                                  frame.messages());
+        common::record_from_items(record, property_kind().fields, "Property", i, frame.messages());
     records.count = i;
   }
 }

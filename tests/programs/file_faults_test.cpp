@@ -12,6 +12,7 @@
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/property_lines.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -112,6 +113,40 @@ TEST_F(FileFaultTest, AReadOnlyFileGetsTheDiskPromptUntilItIsWritable) {
   EXPECT_TRUE(machine.script_done());
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
   EXPECT_EQ(fs::status(file("BRIDGE.PRP")).permissions(), fs::perms(0640));
+}
+
+
+// A save that a kill cut short is undone as the program starts, and it says so.
+TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
+  machine.write_file("BRIDGE.PRP", kOneType);
+  fs::create_hard_link(file("BRIDGE.PRP"), file("COPY.PRP"));
+  ASSERT_TRUE(test_support::kill_save_between_writes(run.folder.path(), "BRIDGE.PRP",
+                                                     kTwoTypes + kTwoTypes));
+  quendol::Quendol program(machine.pc());
+  machine.type("90Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(platform::scripted::row_of(machine.holds()[0], 25),
+            test_support::line80("BRIDGE.PRP is back as it was before a save that did not finish"));
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
+  EXPECT_EQ(machine.file("COPY.PRP"), kOneType);
+  EXPECT_FALSE(machine.has_file("BRIDGE.PRP-journal"));
+}
+
+
+// A data file that is a link round in a loop is told as such.
+TEST_F(FileFaultTest, ALinkLoopInPlaceOfTheDataFileIsToldSo) {
+  fs::create_symlink("BRIDGE.PRP", file("BRIDGE.PRP"));
+  quendol::Quendol program(machine.pc());
+  machine.then([&] {
+    EXPECT_EQ(trimmed(24), " ERROR:# 76 recovery at line 1010 NOT provided!");
+    EXPECT_EQ(run.row(25).substr(0, 49),
+              "BRIDGE.PRP is a link that leads round in a loop" + std::string(2, ' '));
+  });
+  machine.press(kEnter).type("Y");
+  EXPECT_EQ(program.run(test_support::launch_block()), 0);
+  EXPECT_TRUE(machine.script_done());
 }
 
 // A file with another name keeps it: written in place, both names see the new bytes.

@@ -15,6 +15,8 @@
 #include "jobcheck/check_report.h"
 #include "launcher/check_command.h"
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -302,6 +304,26 @@ TEST(JobCheck, TheSampleJobIsClean) {
   EXPECT_EQ(output.str(), "");
 }
 
+// A save that a kill cut short is undone by the check as by the programs, and it says so.
+TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
+  test_support::TempFolder folder;
+  std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
+  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+  std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
+  std::ofstream(properties, std::ios::binary) << kPortalProperties;
+  std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
+  ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP",
+                                                     property_file({property_line("TIE")})));
+  std::ostringstream output, errors;
+  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
+  EXPECT_EQ(output.str(), properties.string() +
+                              ": note: a save that did not finish was undone: the file is as it "
+                              "was before that save\n");
+  EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+}
+
+
 // On the screen a list of no lines would show nothing but the prompt: a clean job says so.
 TEST(JobCheck, ACleanJobsListOnTheScreenSaysThatNothingWasFound) {
   test_support::ProgramRun run;
@@ -364,6 +386,7 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
 }
+
 
 }  // namespace
 }  // namespace jobcheck
