@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/standard_files.h"
 #include "platform/terminal/terminal.h"
 
 namespace common {
@@ -10,6 +11,7 @@ namespace common {
 int program_main(int argc, char** argv,
                  const std::function<int(platform::Pc&, const LaunchBlock&)>& run,
                  platform::terminal::Terminal::Graphics graphics) {
+  platform::reserve_standard_files();
   CommandTail tail = read_command_tail(argc > 1 ? argv[1] : "");
   if (tail.kind == CommandTail::Kind::empty) return 0;
   const char* program = argc > 0 ? argv[0] : "program";
