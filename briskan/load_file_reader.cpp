@@ -6,6 +6,7 @@
 #include "briskan/load_file.h"
 #include "briskan/steps.h"
 #include "common/control.h"
+#include "common/data_file_input.h"
 #include "common/file_record.h"
 #include "common/item_stream.h"
 #include "common/number_reading.h"
@@ -79,9 +80,7 @@ class LoadFileReader {
 
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLines* lines) {
   cases.clear();
-  std::unique_ptr<platform::InputChannel> file;
-  frame.errors().attempt(step::kOpenLoadFile,
-                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  std::unique_ptr<platform::InputChannel> file = common::open_data_file(frame, step::kOpenLoadFile);
   LoadFileReader reader(frame, *file);
   cases.set_case_count(reader.case_count());
   for (int c = 1; c <= cases.case_count(); ++c) {

@@ -13,8 +13,9 @@ struct GoToFinishDialog {};
 struct StartNewJob {};
 // Write the interrupted file again from its opening: caught by the write step.
 struct RestartWrite {};
-// The user gave up a report that the printer does not take: caught by the main-menu loop,
-// which shows the menu again with every record kept.
-struct LeaveReport {};
+// The user gave up a report that the printer does not take, or a file that the disk does
+// not let be written: caught by the main-menu loop, which shows the menu again with every
+// record kept (and where the data file is read at start-up, by the end of the program).
+struct BackToMainMenu {};
 
 }  // namespace common

@@ -13,6 +13,15 @@ platform::Failure CountedInput::read_line(std::string& line) {
   return failed;
 }
 
+std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step) {
+  std::unique_ptr<platform::InputChannel> file;
+  platform::Disk& disk = frame.pc().disk;
+  frame.errors().attempt(step, [&] { return disk.open_input(frame.data_file_name(), file); });
+  std::string notice = disk.take_notice();
+  if (!notice.empty()) frame.messages().held_notice(notice);
+  return file;
+}
+
 std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step) {
   std::string line;
   errors.attempt(step, [&] { return file.read_line(line); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/error_handler.h"
+#include "common/program_frame.h"
 #include "platform/disk.h"
 
 namespace common {
@@ -30,6 +31,11 @@ class CountedInput : public platform::InputChannel {
   int* tally_ = nullptr;
   int lines_read_ = 0;
 };
+
+// The program's data file opened for reading, under the error handler. A file that the disk
+// first put back as it was before a save that did not finish is said so, held on the
+// status line.
+std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step);
 
 // The next line of a data file, the reading under the error handler.
 std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);

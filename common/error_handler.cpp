@@ -16,8 +16,7 @@ void ErrorHandler::handle(Failure code, int step) {
   pc_.screen.locate(kStatusRow, 1);
   namespace f = platform::failure;
   if (code == f::kDiskNotReady || code == f::kPermissionDenied) {
-    line_prompt(pc_, " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
-    clear_status_line(pc_);
+    disk_prompt();
     return;
   }
   if (code == f::kDeviceTimeout || code == f::kOutOfPaper) {
@@ -41,20 +40,29 @@ void ErrorHandler::handle(Failure code, int step) {
   report(code, step);
 }
 
-// What the printer said goes on the row above the prompt, with the way out of a report
-// that no retry will get printed.
-void ErrorHandler::printer_prompt() {
-  std::string said = pc_.disk.take_failure_detail();
-  if (said.empty()) said = "The printer did not take the report.";
+// Why goes on the row above the prompt, with the way out of a step that no retry may get
+// through: a file the user may never write, a report no printer takes.
+void ErrorHandler::prompt_with_way_out(std::string said, std::string_view prompt) {
   std::string escape = "  Esc: back to the main menu";
   said = said.substr(0, platform::TextScreen::kColumns - 1 - escape.size()) + escape;
   fast_print(pc_, kStatusRow - 1, 1, said);
   pc_.screen.locate(kStatusRow, 1);
-  bool again = line_prompt_or_escape(
-      pc_, " Check printer for POWER & PAPER!  Press ENTER key to continue...");
+  bool again = line_prompt_or_escape(pc_, prompt);
   fast_print(pc_, kStatusRow - 1, 1, std::string(said.size(), ' '));
   clear_status_line(pc_);
-  if (!again) throw LeaveReport{};
+  if (!again) throw BackToMainMenu{};
+}
+
+void ErrorHandler::disk_prompt() {
+  std::string said = pc_.disk.take_failure_detail();
+  if (said.empty()) said = "The disk does not let the file be written or read.";
+  prompt_with_way_out(said, " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
+}
+
+void ErrorHandler::printer_prompt() {
+  std::string said = pc_.disk.take_failure_detail();
+  if (said.empty()) said = "The printer did not take the report.";
+  prompt_with_way_out(said, " Check printer for POWER & PAPER!  Press ENTER key to continue...");
 }
 
 void ErrorHandler::report(Failure code, int step) {

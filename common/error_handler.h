@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/control.h"
@@ -41,7 +42,7 @@ class ErrorHandler {
   void run_unattended() { unattended_ = true; }
 
   // Takes a failure of a step. Returns when the step is to try again; otherwise throws
-  // RestartWrite, StartNewJob, GoToFinishDialog or EndProgram.
+  // RestartWrite, StartNewJob, GoToFinishDialog, BackToMainMenu or EndProgram.
   void handle(Failure code, int step);
 
   // Carries out an operation until it succeeds, each failure going to the handler.
@@ -70,6 +71,8 @@ class ErrorHandler {
   }
 
  private:
+  void prompt_with_way_out(std::string said, std::string_view prompt);
+  void disk_prompt();
   void printer_prompt();
   void report(Failure code, int step);
 

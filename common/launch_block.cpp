@@ -1,6 +1,7 @@
 #include "common/launch_block.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,20 @@ bool put_text(LaunchBlock::Bytes& bytes, std::size_t offset, std::size_t size,
   if (text.size() >= size || text.find('\0') != std::string_view::npos) return false;
   std::memcpy(bytes.data() + offset, text.data(), text.size());
   return true;
+}
+
+// A block handed down as an open file, "/proc/self/fd/N", is not needed once read; nor is it
+// to reach the commands the program runs.
+void let_go_of_inherited(std::string_view tail) {
+  constexpr std::string_view kInherited = "/proc/self/fd/";
+  if (!tail.starts_with(kInherited)) return;
+  std::string_view number = tail.substr(kInherited.size());
+  if (number.empty() || number.size() > 9 ||
+      number.find_first_not_of("0123456789") != std::string_view::npos) {
+    return;
+  }
+  int fd = std::stoi(std::string(number));
+  if (fd > 2) ::close(fd);
 }
 
 }  // namespace
@@ -64,8 +79,14 @@ CommandTail read_command_tail(std::string_view tail) {
                        "not a launch block: " + std::string(tail) + ": " + why};
   };
   std::string path(tail);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a pipe that nobody writes to must not hold the program.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return unreadable(std::strerror(errno));
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return unreadable("not a regular file");
+  }
   LaunchBlock::Bytes bytes{};
   std::size_t got = 0;
   // One byte more than a block, to tell a block from a longer file.
@@ -78,6 +99,7 @@ CommandTail read_command_tail(std::string_view tail) {
   }
   ssize_t more = ::read(fd, &extra, 1);
   ::close(fd);
+  let_go_of_inherited(tail);
   if (got != bytes.size() || more > 0) {
     return unreadable("a launch block is " + std::to_string(LaunchBlock::kSize) + " bytes");
   }

@@ -54,7 +54,9 @@ struct CommandTail {
 };
 
 // The argument is the path of a file that holds the launch block; an empty or all-blank
-// argument means there is no block.
+// argument means there is no block. Only a regular file is read, never waited for. The
+// launcher hands the block down as an open file, named "/proc/self/fd/N"; that descriptor
+// is closed once the block is read.
 CommandTail read_command_tail(std::string_view tail);
 
 }  // namespace common

@@ -55,6 +55,9 @@ int Program::run(const LaunchBlock& block) {
       start_new_job();
     } catch (const GoToFinishDialog&) {
       finish = true;
+    } catch (const BackToMainMenu&) {
+      // Given up before anything was read: there are no records to go back to.
+      return 0;
     }
     frame.messages().tell_fit_notices();
     while (true) {
@@ -66,7 +69,7 @@ int Program::run(const LaunchBlock& block) {
         finish = true;
       } catch (const StartNewJob&) {
         start_new_job();
-      } catch (const LeaveReport&) {
+      } catch (const BackToMainMenu&) {
       }
     }
   } catch (const EndProgram&) {

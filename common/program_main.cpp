@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/suite_version.h"
+#include "platform/standard_files.h"
 #include "platform/terminal/terminal.h"
 
 namespace common {
@@ -32,6 +33,7 @@ int show_version(const char* program) {
 int program_main(int argc, char** argv,
                  const std::function<int(platform::Pc&, const LaunchBlock&)>& run,
                  platform::terminal::Terminal::Graphics graphics) {
+  platform::reserve_standard_files();
   const char* program = argc > 0 ? argv[0] : "program";
   if (argc > 1 && argv[1] == kVersionRequest) return show_version(program);
   CommandTail tail = read_command_tail(argc > 1 ? argv[1] : "");

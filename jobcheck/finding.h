@@ -21,7 +21,8 @@ struct Finding {
 
 // "PORTAL.MSH:4: node 3: Node Number ALREADY in file!", with the folder (which may be empty)
 // in front of the file; a note says "note: " after the place, and a finding about the whole
-// file has no line.
+// file has no line. Always one line: a control character in a name or a record is written
+// as a C escape ("\n", "\x1b").
 std::string finding_text(const Finding& finding, std::string_view folder);
 
 // 0 when nothing but notes was found, 2 when a file could not be read, 1 for other faults.

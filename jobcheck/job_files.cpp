@@ -60,6 +60,11 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   fill_places(file);
   // What the reader told on its way, by line, before the failure that ended it.
   std::vector<Finding> told;
+  if (!machine.disk_notice().empty()) {
+    told.push_back(Finding{Severity::note, file.name, 0,
+                           "a save that did not finish was undone: the file is as it was "
+                           "before that save"});
+  }
   for (const HeldNotice& notice : machine.take_notices()) {
     told.push_back(Finding{notices, file.name, notice.line, notice.text});
   }

@@ -33,6 +33,7 @@ platform::Failure UnattendedPc::open_input(const std::string& name,
   lines_read_ = 0;
   std::unique_ptr<platform::InputChannel> file;
   platform::Failure failed = files_.open_input(name, file);
+  disk_notice_ = files_.take_notice();
   if (!failed) channel = std::make_unique<common::CountedInput>(std::move(file), lines_read_);
   return failed;
 }

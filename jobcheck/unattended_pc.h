@@ -38,6 +38,9 @@ class UnattendedPc : public platform::Keyboard,
 
   // What was held since the last call, and the lines of the file opened last.
   std::vector<HeldNotice> take_notices() { return std::exchange(notices_, {}); }
+  // What the disk did by itself as it opened the file last: a save that did not finish
+  // undone. Kept for the check's list rather than held for a user.
+  const std::string& disk_notice() const { return disk_notice_; }
   int lines_read() const { return lines_read_; }
 
   platform::Key wait_key() override;
@@ -67,6 +70,7 @@ class UnattendedPc : public platform::Keyboard,
   double now_ = 0;
   std::vector<HeldNotice> notices_;
   int lines_read_ = 0;  // of the file opened last, counted by its channel
+  std::string disk_notice_;
 };
 
 }  // namespace jobcheck

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,25 +7,26 @@
 
 namespace launcher {
 
-// The launch block in a file of its own (mode 0600) in a folder made for it alone (mode
-// 0700) under $TMPDIR or /tmp, locked while the object lives. The folder goes, with all in
-// it, when the object goes; those that a killed launcher left are removed first.
+// The launch block in a file without a name in any folder (memfd_create): the program
+// inherits it as an open descriptor and is handed "/proc/self/fd/N" to open it by. Nothing
+// is made on a disk, so a launcher killed at any point leaves nothing behind; the file is
+// gone once its last descriptor is closed.
 class BlockFile {
  public:
-  // None, with the reason in problem, when the folder or the file cannot be made.
+  // None, with the reason in problem, when the file cannot be made.
   static std::unique_ptr<BlockFile> write(const common::LaunchBlock& block, std::string& problem);
   ~BlockFile();
   BlockFile(const BlockFile&) = delete;
   BlockFile& operator=(const BlockFile&) = delete;
 
-  // Absolute, so that it still holds in the program's own working folder.
-  const std::filesystem::path& path() const { return path_; }
+  // Closed on exec: the program's start lets this one through alone.
+  int descriptor() const { return fd_; }
+  // The name the program opens it by, the descriptor being the same number there.
+  std::string path() const;
 
  private:
-  explicit BlockFile(std::filesystem::path folder);
-  std::filesystem::path folder_;
-  std::filesystem::path path_;
-  int lock_ = -1;
+  explicit BlockFile(int fd) : fd_(fd) {}
+  int fd_;
 };
 
 }  // namespace launcher

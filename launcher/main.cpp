@@ -3,8 +3,11 @@
 #include "launcher/program_starter.h"
 #include "launcher/terminal_console.h"
 #include "launcher/volmerik.h"
+#include "platform/standard_files.h"
 
 int main(int argc, char** argv) {
+  // Output for a closed standard output would vanish into /dev/null as if it were written.
+  if (platform::reserve_standard_files() & (1 << 1)) std::cout.setstate(std::ios::badbit);
   launcher::InstalledPrograms programs(launcher::InstalledPrograms::launcher_folder());
   auto open_console = [] { return std::make_unique<launcher::TerminalConsole>(); };
   return launcher::volmerik({argv + 1, argv + argc}, programs, open_console, std::cout, std::cerr);

@@ -1,7 +1,9 @@
 #include "launcher/run_program.h"
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,30 +18,73 @@ extern char** environ;
 namespace launcher {
 namespace {
 
+// What the program gets when the launcher goes before it: a request to stop, as when the
+// terminal hangs up, so that it puts the terminal back and leaves nothing half written.
+constexpr int kLauncherGone = SIGTERM;
+
 int exit_status(int wait_status) {
   if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
   return WEXITSTATUS(wait_status);
 }
 
-// Returns the spawn's error number, 0 when the program runs.
-int spawn(const std::filesystem::path& program, const std::filesystem::path& folder,
-          const std::filesystem::path& block_path, const ChildSignals& signals, pid_t& child) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setsigmask(&attributes, &signals.child_mask());
-  posix_spawnattr_setsigdefault(&attributes, &signals.child_defaults());
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+// In the new process, before the program is loaded: only calls that are safe after fork().
+[[noreturn]] void become_program(const char* program, char* const arguments[], const char* folder,
+                                 int block_fd, const ChildSignals& signals, pid_t launcher,
+                                 int report_fd) {
+  // Asked for first and then checked, since the launcher may already have gone before.
+  int error = ::prctl(PR_SET_PDEATHSIG, kLauncherGone) == 0 ? 0 : errno;
+  if (::getppid() != launcher) _exit(127);
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  sigemptyset(&by_default.sa_mask);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&signals.child_defaults(), signal_number) == 1) {
+      ::sigaction(signal_number, &by_default, nullptr);
+    }
+  }
+  ::sigprocmask(SIG_SETMASK, &signals.child_mask(), nullptr);
+  if (error == 0 && (::fcntl(block_fd, F_SETFD, 0) != 0 || ::chdir(folder) != 0)) error = errno;
+  if (error == 0) {
+    ::execve(program, arguments, environ);
+    error = errno;
+  }
+  ssize_t ignored = ::write(report_fd, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
 
+// Returns the start's error number, 0 when the program runs.
+int spawn(const std::filesystem::path& program, const std::filesystem::path& folder,
+          const BlockFile& block, const ChildSignals& signals, pid_t& child) {
   std::string program_text = program.string();
-  std::string block_text = block_path.string();
+  std::string block_text = block.path();
+  std::string folder_text = folder.string();
   char* arguments[] = {program_text.data(), block_text.data(), nullptr};
-  int error =
-      ::posix_spawn(&child, program_text.c_str(), &actions, &attributes, arguments, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid_t launcher = ::getpid();
+  child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    become_program(program_text.c_str(), arguments, folder_text.c_str(), block.descriptor(),
+                   signals, launcher, report[1]);
+  }
+  int error = child < 0 ? errno : 0;
+  ::close(report[1]);
+  // Nothing comes through once the program is loaded: the pipe closes on exec.
+  if (child > 0) {
+    ssize_t got;
+    do {
+      got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    if (got != static_cast<ssize_t>(sizeof error)) error = 0;
+    if (error != 0) {
+      int ignored = 0;
+      while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  ::close(report[0]);
   return error;
 }
 
@@ -51,8 +96,9 @@ RunResult run_with_block(const std::filesystem::path& program, const LaunchReque
 
   platform::terminal::SavedTerminal terminal;
   pid_t child = 0;
-  int error = spawn(program, request.folder, block_file->path(), signals, child);
+  int error = spawn(program, request.folder, *block_file, signals, child);
   if (error != 0) return RunResult{false, 0, program.string() + ": " + std::strerror(error)};
+  block_file.reset();
 
   int wait_status = 0;
   while (::waitpid(child, &wait_status, 0) < 0) {

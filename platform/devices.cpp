@@ -86,6 +86,11 @@ bool Devices::is_screen(std::string_view name) {
   return same_name(name, "SCRN:");
 }
 
+std::string Devices::take_failure_detail() {
+  std::string said = printer_.take_failure_detail();
+  return said.empty() ? files_.take_failure_detail() : said;
+}
+
 Failure Devices::open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) {
   if (is_printer(name) || is_screen(name)) return failure::kBadFileMode;
   return files_.open_input(name, channel);

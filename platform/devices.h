@@ -14,7 +14,8 @@ class Devices : public Disk {
       : files_(files), printer_(printer), screen_(screen) {}
   Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) override;
   Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) override;
-  std::string take_failure_detail() override { return printer_.take_failure_detail(); }
+  std::string take_failure_detail() override;
+  std::string take_notice() override { return files_.take_notice(); }
 
   static bool is_printer(std::string_view name);
   static bool is_screen(std::string_view name);

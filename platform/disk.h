@@ -37,6 +37,9 @@ class Disk {
   virtual Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) = 0;
   // What a device said about the failure just reported, in one line, or nothing.
   virtual std::string take_failure_detail() { return {}; }
+  // What the disk did by itself in the last opening that the user is to be told, in one
+  // line, or nothing: a file put back as it was before a save that a kill cut short.
+  virtual std::string take_notice() { return {}; }
 };
 
 }  // namespace platform

@@ -8,8 +8,12 @@ std::string_view failure_words(Failure code) {
   switch (code) {
     case failure::kDeviceUnavailable:
       return "The device is not there";
+    case failure::kFileNotFound:
+      return "No such file: it or its folder is gone";
     case failure::kPathFileAccess:
       return "Not a regular file: a folder, device or pipe";
+    case failure::kPathNotFound:
+      return "A folder on its way is missing, or links loop";
     default:
       return "";
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/failure.h"
 
@@ -9,5 +10,13 @@ namespace platform {
 // A failed file operation as a failure code. A missing folder is a path that was not found, a
 // missing file in a folder is a file that was not found.
 Failure file_failure(const std::filesystem::path& path, int error_number);
+
+// A file that another save holds locked for longer than a save takes: write-protected for
+// now, with why in detail.
+Failure locked_failure(const std::filesystem::path& path, std::string& detail);
+
+// A save of the file that a kill cut short could not be undone, for the error number: the
+// code, and why in detail.
+Failure undo_failure(const std::filesystem::path& path, int error_number, std::string& detail);
 
 }  // namespace platform

@@ -1,102 +1,79 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <optional>
+#include <cstdio>
 
 #include "platform/file_failure.h"
 #include "platform/in_place_output.h"
 #include "platform/replacing_output.h"
-#include "platform/save_leftovers.h"
+#include "platform/rollback_journal.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-mode_t mode_for_new_file() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+std::string octal_mode(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
 }
 
 // A file without any write permission is read-only for everyone, as the user marked it,
 // even when the user could override that.
-Failure write_protection(const fs::path& target, const struct stat& status) {
-  if ((status.st_mode & 0222) == 0) return failure::kPermissionDenied;
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    return failure_from_errno(errno);
+Failure write_protection(const fs::path& target, const struct stat& status, std::string& detail) {
+  std::string name = target.filename().string();
+  if ((status.st_mode & 0222) == 0) {
+    detail = name + " is marked read-only (mode " + octal_mode(status.st_mode) + ")";
+    return failure::kPermissionDenied;
   }
-  return failure::kNone;
-}
-
-Failure open_in_place(const fs::path& target, std::unique_ptr<OutputChannel>& channel) {
-  int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return file_failure(target, errno);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return failure::kPathFileAccess;
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return failure::kNone;
+  int error = errno;
+  if (error == EACCES) {
+    detail = name + " belongs to someone else, who does not let you write it";
+  } else if (error == EPERM) {
+    detail = name + " may not be changed: it is marked immutable";
+  } else if (error == EROFS) {
+    detail = "The disk that holds " + name + " is read-only";
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  channel = in_place_output(fd);
-  return failure::kNone;
-}
-
-// Gives the new file the old one's owner, group and mode; false when the owner or the group
-// cannot be given.
-bool take_over_identity(int fd, const struct stat& old) {
-  struct stat fresh {};
-  if (::fstat(fd, &fresh) != 0) return false;
-  if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
-      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-    return false;
-  }
-  return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-bool folder_takes_no_file(int error_number) {
-  return error_number == EACCES || error_number == EPERM || error_number == EROFS;
+  return failure_from_errno(error);
 }
 
 }  // namespace
 
-Failure open_file_output(const fs::path& target, std::unique_ptr<OutputChannel>& channel) {
+Failure open_file_output(const fs::path& target, std::unique_ptr<OutputChannel>& channel,
+                         std::string& detail, const SaveHooks& hooks) {
   struct stat status {};
-  std::optional<struct stat> existing;
-  if (::stat(target.c_str(), &status) == 0) {
+  bool existing = ::stat(target.c_str(), &status) == 0;
+  if (!existing && errno != ENOENT) return file_failure(target, errno);
+  if (existing) {
     if (!S_ISREG(status.st_mode)) return failure::kPathFileAccess;
-    if (Failure protection = write_protection(target, status)) return protection;
-    existing = status;
-  } else if (errno != ENOENT) {
-    return file_failure(target, errno);
+    if (Failure protection = write_protection(target, status, detail)) return protection;
+    Undoing undoing = undo_unfinished_save(target);
+    if (undoing.outcome == Undoing::Outcome::failed) {
+      return undo_failure(target, undoing.error, detail);
+    }
+    // A replacement would part the file from its other names.
+    if (status.st_nlink > 1) return open_in_place(target, channel, detail, hooks);
   }
-  remove_save_leftovers(target);
-  // A replacement would part the file from its other names.
-  if (existing && existing->st_nlink > 1) return open_in_place(target, channel);
-
-  std::string temporary = temporary_pattern(target);
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    int error_number = errno;
-    if (existing && folder_takes_no_file(error_number)) return open_in_place(target, channel);
-    return file_failure(target, error_number);
+  ReplacementOpening opening =
+      open_replacement(target, existing ? &status : nullptr, !hooks.no_unnamed_files, channel);
+  switch (opening.outcome) {
+    case Replacement::made:
+      return failure::kNone;
+    case Replacement::folder_takes_no_file:
+      if (existing) return open_in_place(target, channel, detail, hooks);
+      return file_failure(target, opening.error);
+    case Replacement::keeps_no_owner:
+      return open_in_place(target, channel, detail, hooks);
+    case Replacement::failed:
+      break;
   }
-  ::flock(fd, LOCK_EX);
-  if (!existing) {
-    ::fchmod(fd, mode_for_new_file());
-  } else if (!take_over_identity(fd, *existing)) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return open_in_place(target, channel);
-  }
-  channel = replacing_output(target, temporary, fd);
-  return failure::kNone;
+  return file_failure(target, opening.error);
 }
 
 }  // namespace platform

@@ -4,32 +4,41 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "platform/descriptor_io.h"
 #include "platform/file_failure.h"
+#include "platform/save_names.h"
 #include "platform/stop_request.h"
+#include "platform/unnamed_file.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-void sync_folder(const fs::path& target) {
-  fs::path folder = target.parent_path();
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+constexpr int kNameTries = 100;
+
+bool folder_takes_no_file(int error_number) {
+  return error_number == EACCES || error_number == EPERM || error_number == EROFS;
+}
+
+// The spare name while it is still the file of the descriptor.
+void remove_spare(const fs::path& name, int fd) {
+  struct stat mine {};
+  if (::fstat(fd, &mine) == 0) remove_own_name(name, mine);
 }
 
 class ReplacingOutput : public OutputChannel {
  public:
-  ReplacingOutput(fs::path target, fs::path temporary, int fd)
-      : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+  // spare: the name the file was made under, when it could not be made without one.
+  ReplacingOutput(fs::path target, int fd, std::optional<fs::path> spare)
+      : target_(std::move(target)), fd_(fd), spare_(std::move(spare)) {}
 
   ~ReplacingOutput() override {
-    if (fd_ >= 0) ::close(fd_);
-    if (!renamed_) ::unlink(temporary_.c_str());
+    if (fd_ < 0) return;
+    if (spare_ && !renamed_) remove_spare(*spare_, fd_);
+    ::close(fd_);
   }
 
   Failure write(std::string_view bytes) override {
@@ -52,34 +61,84 @@ class ReplacingOutput : public OutputChannel {
   }
 
   Failure close() override {
-    if (fd_ >= 0) {
-      if (::fsync(fd_) != 0 && errno != EINVAL) return failure_from_errno(errno);
-    }
+    if (fd_ < 0) return failure::kNone;
     if (!renamed_) {
-      // Renamed while the lock is still held, so that it is never taken for a leftover.
-      if (::rename(temporary_.c_str(), target_.c_str()) != 0) return file_failure(target_, errno);
+      if (int error = sync_file(fd_)) return failure_from_errno(error);
+      if (int error = name_it()) return file_failure(target_, error);
+      if (::rename(spare_->c_str(), target_.c_str()) != 0) return file_failure(target_, errno);
       renamed_ = true;
-      sync_folder(target_);
+      sync_folder_of(target_);
     }
-    if (fd_ >= 0) {
-      int fd = fd_;
-      fd_ = -1;
-      if (::close(fd) != 0 && errno != EINTR) return failure_from_errno(errno);
-    }
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) return failure_from_errno(errno);
     return failure::kNone;
   }
 
  private:
+  // The unnamed file gets a spare name only now that it is whole, to be moved at once.
+  int name_it() {
+    for (int attempt = 0; !spare_ && attempt < kNameTries; ++attempt) {
+      fs::path spare = spare_path(target_);
+      int error = give_name(fd_, spare);
+      if (error == 0) spare_ = spare;
+      if (error != 0 && error != EEXIST) return error;
+    }
+    return spare_ ? 0 : EEXIST;
+  }
+
   fs::path target_;
-  fs::path temporary_;
   int fd_;
+  std::optional<fs::path> spare_;
   bool renamed_ = false;
 };
 
+// Under a spare name, for a file system that makes no unnamed file.
+int open_named(const fs::path& target, fs::path& spare) {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    spare = spare_path(target);
+    int fd = ::open(spare.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Gives the new file the old one's owner, group and mode; false when the owner or the group
+// cannot be given.
+bool take_over_identity(int fd, const struct stat& old) {
+  struct stat fresh {};
+  if (::fstat(fd, &fresh) != 0) return false;
+  if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    return false;
+  }
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 }  // namespace
 
-std::unique_ptr<OutputChannel> replacing_output(fs::path target, fs::path temporary, int fd) {
-  return std::make_unique<ReplacingOutput>(std::move(target), std::move(temporary), fd);
+ReplacementOpening open_replacement(const fs::path& target, const struct stat* existing,
+                                    bool unnamed, std::unique_ptr<OutputChannel>& channel) {
+  std::optional<fs::path> spare;
+  int fd = unnamed ? open_unnamed(target.parent_path(), 0666) : -1;
+  if (fd < 0 && (!unnamed || makes_no_unnamed_file(errno))) {
+    fs::path named;
+    fd = open_named(target, named);
+    if (fd >= 0) spare = named;
+  }
+  if (fd < 0) {
+    int error = errno;
+    if (folder_takes_no_file(error)) return {Replacement::folder_takes_no_file, error};
+    return {Replacement::failed, error};
+  }
+  if (existing && !take_over_identity(fd, *existing)) {
+    if (spare) remove_spare(*spare, fd);
+    ::close(fd);
+    return {Replacement::keeps_no_owner};
+  }
+  channel = std::make_unique<ReplacingOutput>(target, fd, std::move(spare));
+  return {Replacement::made};
 }
 
 }  // namespace platform

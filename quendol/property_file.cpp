@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/data_file_input.h"
 #include "common/data_file_output.h"
 #include "common/data_file_reader.h"
 #include "common/file_record.h"
@@ -18,9 +19,8 @@ void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
                         std::vector<int>* record_lines) {
   common::clear_line_array(records.lines);
   records.count = 0;
-  std::unique_ptr<platform::InputChannel> file;
-  frame.errors().attempt(step::kOpenPropertyFile,
-                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  std::unique_ptr<platform::InputChannel> file =
+      common::open_data_file(frame, step::kOpenPropertyFile);
   common::ItemStream items(frame.errors(), *file);
   int count = items.count(step::kReadCount);
   if (count <= 0) return;

@@ -61,9 +61,7 @@ class MeshReader {
 }  // namespace
 
 void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLines* lines) {
-  std::unique_ptr<platform::InputChannel> file;
-  frame.errors().attempt(step::kOpenMeshFile,
-                         [&] { return frame.pc().disk.open_input(frame.data_file_name(), file); });
+  std::unique_ptr<platform::InputChannel> file = common::open_data_file(frame, step::kOpenMeshFile);
   MeshReader reader(frame, *file);
 
   int nodes = reader.count(step::kReadNodeCount);

@@ -11,9 +11,9 @@ Failure PrinterTray::print(std::string_view job) {
   return failure::kNone;
 }
 
-ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer* printer)
+ScriptedPc::ScriptedPc(std::filesystem::path folder, Printer* printer, SaveHooks hooks)
     : folder_(std::move(folder)),
-      files_(folder_),
+      files_(folder_, std::move(hooks)),
       devices_(files_, printer != nullptr ? *printer : printer_, screen_),
       faults_(devices_),
       pc_{screen_, *this, *this, faults_, display_} {}

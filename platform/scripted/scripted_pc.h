@@ -44,7 +44,8 @@ struct Wait {
 class ScriptedPc : public Keyboard, public Clock {
  public:
   // Prints into its own tray unless given another printer (the real print queue, say).
-  explicit ScriptedPc(std::filesystem::path folder, Printer* printer = nullptr);
+  explicit ScriptedPc(std::filesystem::path folder, Printer* printer = nullptr,
+                      SaveHooks hooks = {});
   ScriptedPc(const ScriptedPc&) = delete;
   ScriptedPc& operator=(const ScriptedPc&) = delete;
 

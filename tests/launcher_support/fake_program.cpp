@@ -1,27 +1,23 @@
 // Writes what it was started with to fake_program_report.txt in its working folder, one
 // "key value" line each, and ends with the option digit of its block as its exit status
-// (digit 9: ended by SIGTERM instead; digit 8: it first sends its launcher SIGTERM).
+// (digit 9: ended by SIGTERM instead; digit 8: it first sends its launcher SIGTERM; digit 5:
+// it waits for a SIGTERM or SIGHUP and adds "stopped_by" and its number).
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
-
-std::string mode_of(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return "missing";
-  char text[8];
-  std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(status.st_mode & 07777));
-  return text;
-}
 
 std::string disposition(int signal_number) {
   struct sigaction action {};
@@ -39,6 +35,21 @@ std::string held_signals() {
   return "none";
 }
 
+// The descriptors above the standard three that the program was started with.
+std::string inherited_descriptors() {
+  std::vector<int> listed;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    listed.push_back(std::stoi(entry.path().filename().string()));
+  }
+  std::sort(listed.begin(), listed.end());
+  std::string numbers;
+  // The listing's own descriptor is closed by now.
+  for (int fd : listed) {
+    if (fd > 2 && ::fcntl(fd, F_GETFD) != -1) numbers += std::to_string(fd) + ",";
+  }
+  return numbers;
+}
+
 std::string hex(const std::string& bytes) {
   std::string text;
   char pair[3];
@@ -52,22 +63,34 @@ std::string hex(const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string held = held_signals();
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGHUP);
+  ::sigprocmask(SIG_BLOCK, &stops, nullptr);
+  std::string descriptors = inherited_descriptors();
   std::ofstream report("fake_program_report.txt");
+  report << "descriptors " << descriptors << "\n";
   report << "argc " << argc << "\n";
   for (int i = 0; i < argc; ++i) report << "argv" << i << " " << argv[i] << "\n";
   report << "cwd " << std::filesystem::current_path().string() << "\n";
   report << "sigint " << disposition(SIGINT) << "\n";
   report << "sigquit " << disposition(SIGQUIT) << "\n";
-  report << "held " << held_signals() << "\n";
+  report << "held " << held << "\n";
   if (argc < 2) return 99;
   std::filesystem::path block_path(argv[1]);
-  report << "block_mode " << mode_of(block_path) << "\n";
-  report << "folder_mode " << mode_of(block_path.parent_path()) << "\n";
   std::ifstream in(block_path, std::ios::binary);
   std::string block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   report << "block " << hex(block) << "\n";
   report.close();
   if (block.size() < 22 || block[21] < '0' || block[21] > '9') return 99;
+  if (block[21] == '5') {
+    int stopped_by = 0;
+    sigwait(&stops, &stopped_by);
+    std::ofstream("fake_program_report.txt", std::ios::app) << "stopped_by " << stopped_by << "\n";
+  }
+  ::sigprocmask(SIG_UNBLOCK, &stops, nullptr);
   if (block[21] == '9') ::raise(SIGTERM);
   if (block[21] == '8') ::kill(::getppid(), SIGTERM);
   return block[21] - '0';

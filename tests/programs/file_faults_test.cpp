@@ -1,6 +1,8 @@
 // Data files against real faults of the file system: a pipe or a device where the data file
 // should be, a file marked read-only, a file with other links, a full disk under a file that
 // is written in place.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/property_lines.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -112,6 +115,89 @@ TEST_F(FileFaultTest, AReadOnlyFileGetsTheDiskPromptUntilItIsWritable) {
   EXPECT_TRUE(machine.script_done());
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
   EXPECT_EQ(fs::status(file("BRIDGE.PRP")).permissions(), fs::perms(0640));
+}
+
+// A file the user may never write: the prompt says why above it, and Esc goes back to the
+// main menu with every record kept, to be saved once the file may be written.
+TEST_F(FileFaultTest, AFileThatIsNeverWritableSaysWhyAndEscKeepsEveryRecord) {
+  machine.write_file("BRIDGE.PRP", kTwoTypes);
+  fs::permissions(file("BRIDGE.PRP"), fs::perms(0444));
+  quendol::Quendol program(machine.pc());
+  machine.type("1").press(platform::keys::kDown).press(platform::keys::function(6));
+  machine.press(platform::keys::function(2)).type("9");
+  for (platform::Key answer : {kEnter, platform::keys::kEscape}) {
+    machine.then([&] {
+      EXPECT_EQ(run.row(24), test_support::line80("BRIDGE.PRP is marked read-only (mode 0444)  "
+                                                  "Esc: back to the main menu"));
+      EXPECT_EQ(trimmed(25), kDiskPrompt);
+    });
+    machine.press(answer);
+  }
+  machine.then([&] {
+    EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu");
+    EXPECT_EQ(trimmed(24), "");
+    EXPECT_EQ(machine.file("BRIDGE.PRP"), kTwoTypes);
+    fs::permissions(file("BRIDGE.PRP"), fs::perms(0644));
+  });
+  machine.type("90Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
+}
+
+// A save that a kill cut short is undone as the program starts, and it says so.
+TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
+  machine.write_file("BRIDGE.PRP", kOneType);
+  fs::create_hard_link(file("BRIDGE.PRP"), file("COPY.PRP"));
+  ASSERT_TRUE(test_support::kill_save_between_writes(run.folder.path(), "BRIDGE.PRP",
+                                                     kTwoTypes + kTwoTypes));
+  quendol::Quendol program(machine.pc());
+  machine.type("90Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(platform::scripted::row_of(machine.holds()[0], 25),
+            test_support::line80("BRIDGE.PRP is back as it was before a save that did not finish"));
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
+  EXPECT_EQ(machine.file("COPY.PRP"), kOneType);
+  EXPECT_FALSE(machine.has_file("BRIDGE.PRP-journal"));
+}
+
+// Another program that holds the file for its save for longer than a save takes: the disk
+// prompt says so, and Esc at start-up ends the program with nothing read or written.
+TEST_F(FileFaultTest, AFileHeldByAnotherSaveAtStartUpCanBeGivenUp) {
+  machine.write_file("BRIDGE.PRP", kOneType);
+  fs::create_hard_link(file("BRIDGE.PRP"), file("COPY.PRP"));
+  ASSERT_TRUE(test_support::kill_save_between_writes(run.folder.path(), "BRIDGE.PRP", kTwoTypes));
+  std::string torn = machine.file("BRIDGE.PRP");
+  int held = ::open(file("BRIDGE.PRP").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  quendol::Quendol program(machine.pc());
+  machine.then([&] {
+    EXPECT_EQ(run.row(24), test_support::line80("Another program is saving BRIDGE.PRP just now  "
+                                                "Esc: back to the main menu"));
+    EXPECT_EQ(trimmed(25), kDiskPrompt);
+  });
+  machine.press(platform::keys::kEscape);
+  EXPECT_EQ(program.run(test_support::launch_block()), 0);
+  EXPECT_TRUE(machine.script_done());
+  ::close(held);
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), torn);
+  EXPECT_TRUE(machine.has_file("BRIDGE.PRP-journal"));
+}
+
+// A data file that is a link round in a loop is told as such.
+TEST_F(FileFaultTest, ALinkLoopInPlaceOfTheDataFileIsToldSo) {
+  fs::create_symlink("BRIDGE.PRP", file("BRIDGE.PRP"));
+  quendol::Quendol program(machine.pc());
+  machine.then([&] {
+    EXPECT_EQ(trimmed(24), " ERROR:# 76 recovery at line 1010 NOT provided!");
+    EXPECT_EQ(run.row(25).substr(0, 49),
+              "BRIDGE.PRP is a link that leads round in a loop" + std::string(2, ' '));
+  });
+  machine.press(kEnter).type("Y");
+  EXPECT_EQ(program.run(test_support::launch_block()), 0);
+  EXPECT_TRUE(machine.script_done());
 }
 
 // A file with another name keeps it: written in place, both names see the new bytes.

@@ -15,6 +15,8 @@
 #include "jobcheck/check_report.h"
 #include "launcher/check_command.h"
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -320,6 +322,43 @@ TEST(JobCheck, TheSampleJobIsClean) {
   EXPECT_EQ(output.str(), "");
 }
 
+// A save that a kill cut short is undone by the check as by the programs, and it says so.
+TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
+  test_support::TempFolder folder;
+  std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
+  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+  std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
+  std::ofstream(properties, std::ios::binary) << kPortalProperties;
+  std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
+  ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP",
+                                                     property_file({property_line("TIE")})));
+  std::ostringstream output, errors;
+  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
+  EXPECT_EQ(output.str(), properties.string() +
+                              ": note: a save that did not finish was undone: the file is as it "
+                              "was before that save\n");
+  EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+}
+
+// Whatever a job's name holds, one finding is one line: a line break, a tab or an escape is
+// written as C writes it in a string. (A record's own text comes without them.)
+TEST(JobCheck, ControlCharactersInAJobsNameKeepEachFindingToOneLine) {
+  test_support::TempFolder folder;
+  std::string base = "BRI\nDGE\x1b[2J\t.";
+  std::ofstream(folder.path() / (base + "MSH"), std::ios::binary)
+      << mesh_file({kNodes[0], kNodes[1], kNodes[1]}, {member_file_line("1", "2", "CO\x1bLUMN")});
+  std::ofstream(folder.path() / (base + "PRP"), std::ios::binary)
+      << property_file({property_line("COLUMN")});
+  std::ofstream(folder.path() / (base + "LDS"), std::ios::binary) << load_file({{}});
+  std::ostringstream output, errors;
+  EXPECT_EQ(launcher::check_command((folder.path() / (base + "JOB")).string(), output, errors), 1);
+  std::string shown = folder.path().string() + "/BRI\\nDGE\\x1b[2J\\t.";
+  EXPECT_EQ(output.str(), shown + "MSH:4: node 3: Node Number ALREADY in file!\n" + shown +
+                              "MSH:6: member 1: type CO LUMN has no property record\n" + shown +
+                              "PRP:2: note: property record 1: type COLUMN is used by no member\n");
+}
+
 // On the screen a list of no lines would show nothing but the prompt: a clean job says so.
 TEST(JobCheck, ACleanJobsListOnTheScreenSaysThatNothingWasFound) {
   test_support::ProgramRun run;
@@ -344,10 +383,12 @@ struct Ran {
   int status;
 };
 
-// The real volmerik in a folder, with no terminal: input from /dev/null, output to a pipe.
-Ran run_volmerik(const std::string& folder, const std::string& arguments) {
-  std::string command =
-      "cd '" + folder + "' && '" VOLMERIK_BINARY "' " + arguments + " </dev/null 2>&1";
+// The real volmerik in a folder, with no terminal: input from /dev/null, output to a pipe,
+// or standard output as given (">/dev/full") and only the errors to the pipe.
+Ran run_volmerik(const std::string& folder, const std::string& arguments,
+                 const std::string& standard_output = "") {
+  std::string command = "cd '" + folder + "' && '" VOLMERIK_BINARY "' " + arguments +
+                        " </dev/null 2>&1 " + standard_output;
   FILE* pipe = ::popen(command.c_str(), "r");
   Ran ran{"", -1};
   if (pipe == nullptr) return ran;
@@ -381,6 +422,19 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
+}
+
+// A list that cannot be written is no list: status 2 and why, on the errors.
+TEST(JobCheckCommand, AListThatCannotBeWrittenEndsWithStatusTwoAndSaysWhy) {
+  Ran full = run_volmerik(SUITE_EXAMPLES, "--check SHED.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the job check's list could not be written: No space left on "
+            "device\n");
+  EXPECT_EQ(full.status, 2);
+  Ran closed = run_volmerik(SUITE_EXAMPLES, "--check SHED.JOB", ">&-");
+  EXPECT_EQ(closed.output,
+            "volmerik: the job check's list cannot be written: standard output is not open\n");
+  EXPECT_EQ(closed.status, 2);
 }
 
 }  // namespace

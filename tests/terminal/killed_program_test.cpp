@@ -1,6 +1,8 @@
 // A program killed under the launcher: the terminal is left as it was before the program
 // started, the screen reset, and the launcher says how the program ended.
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -89,17 +91,46 @@ TEST_F(KilledProgram, AProgramKilledUnderTheSuiteMenuIsToldThereAndTheMenuEndsAs
   EXPECT_FALSE(terminal->alternate_screen());
 }
 
-// The terminal closed while a program runs: both end, and no launch block is left behind.
+// The terminal closed while a program runs: both end, and nothing was made, nor is left, in
+// the temporary folder.
 TEST_F(KilledProgram, AHangupEndsProgramAndLauncherWithNothingLeftBehind) {
   auto terminal = start({});
   ASSERT_TRUE(terminal->wait_for_text(3, "VOLMERIK Main Menu")) << terminal->screen_text();
   terminal->send("3");
   ASSERT_TRUE(terminal->wait_for_text(2, "QUENDOL")) << terminal->screen_text();
-  EXPECT_FALSE(fs::is_empty(temporary()));
+  EXPECT_TRUE(fs::is_empty(temporary()));
   terminal->hang_up();
   auto exit = terminal->wait_exit();
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->code, 128 + SIGHUP);
+  EXPECT_TRUE(fs::is_empty(temporary()));
+}
+
+// The suite menu killed while its program runs, started by a shell that stays on the
+// terminal (so no hangup comes from the terminal itself): the program ends too, as on a
+// hangup, and gives the terminal back with the modes it had before the menu.
+TEST_F(KilledProgram, AKilledSuiteMenuTakesItsProgramWithItAndTheTerminalIsAsFound) {
+  PtyTerminal terminal(
+      Launch{{"/bin/sh", "-c", "\"$0\" \"$1\"; exec sleep 60", suite_binary("volmerik").string(),
+              (folder.path() / "PORTAL.JOB").string()},
+             {},
+             folder.path(),
+             {"TMPDIR=" + temporary().string()}});
+  Modes before = modes_of(terminal);
+  ASSERT_TRUE(terminal.wait_for_text(3, "VOLMERIK Main Menu")) << terminal.screen_text();
+  terminal.send("3");
+  ASSERT_TRUE(terminal.wait_for_text(2, "QUENDOL")) << terminal.screen_text();
+  pid_t launcher = program_under(terminal.pid());
+  pid_t program = program_under(launcher);
+  ASSERT_GT(program, 0);
+  int program_end = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
+  ASSERT_GE(program_end, 0);
+  ::kill(launcher, SIGKILL);
+  EXPECT_TRUE(terminal.wait_end_of(program_end)) << "the program still runs";
+  ::close(program_end);
+  EXPECT_EQ(modes_of(terminal), before);
+  EXPECT_FALSE(terminal.alternate_screen());
+  EXPECT_TRUE(terminal.cursor_visible());
   EXPECT_TRUE(fs::is_empty(temporary()));
 }
 

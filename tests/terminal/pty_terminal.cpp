@@ -305,6 +305,22 @@ std::optional<Exit> PtyTerminal::wait_exit(std::chrono::milliseconds deadline) {
   return exit_;
 }
 
+bool PtyTerminal::wait_end_of(int pidfd, std::chrono::milliseconds deadline) {
+  auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    take_output_now();
+    pollfd ended{pidfd, POLLIN, 0};
+    if (::poll(&ended, 1, 0) == 1) break;
+    int left = milliseconds_left(end);
+    if (left == 0) return false;
+    std::vector<pollfd> watched{ended};
+    if (!output_ended_) watched.push_back({master_, POLLIN, 0});
+    ::poll(watched.data(), watched.size(), left);
+  }
+  take_output_now();
+  return true;
+}
+
 bool PtyTerminal::reap(bool wait) {
   int status = 0;
   pid_t got;

@@ -98,6 +98,9 @@ class PtyTerminal {
   void hang_up();
   // Reads the child's last output and waits for it to end; nothing when the deadline passed.
   std::optional<Exit> wait_exit(std::chrono::milliseconds deadline = kDeadline);
+  // Reads output until another process on the terminal, given by its pidfd, has ended, and
+  // then what it wrote; false when the deadline passed first.
+  bool wait_end_of(int pidfd, std::chrono::milliseconds deadline = kDeadline);
 
  private:
   bool take_output(int timeout_ms);

@@ -1,5 +1,7 @@
 // Whole flows through the real binaries in a terminal emulator: the suite menu, QUENDOL,
 // BRISKAN and TARVELO as a user drives them, and the files they leave.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -296,12 +298,17 @@ TEST_F(SuiteFlow, KeysTypedWhileAProgramStartsAreKept) {
   }
 }
 
+// A pipe that nobody writes to, a device or a folder is refused at once, as any other file
+// that is no launch block.
 TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo) {
   struct Case {
     std::string tail;
     int status;
     std::string message;
   };
+  test_support::TempFolder folder;
+  std::string pipe = (folder.path() / "block").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const Case cases[] = {
       {"", 0, ""},
       {"   ", 0, ""},
@@ -309,6 +316,9 @@ TEST(ProgramStart, NoLaunchBlockEndsSilentlyAndAWrongOneWithAMessageAndStatusTwo
       {SUITE_EXAMPLES "/PORTAL.PRP", 2, "a launch block is 320 bytes"},
       {"--version", 0, "{program} (frame-suite) " SUITE_VERSION},
       {"--versions", 2, "not a launch block: --versions"},
+      {pipe, 2, "not a launch block: " + pipe + ": not a regular file"},
+      {"/dev/null", 2, "not a launch block: /dev/null: not a regular file"},
+      {SUITE_EXAMPLES, 2, "not a regular file"},
   };
   for (const Case& c : cases) {
     for (const char* program : {"quendol", "tarvelo", "briskan"}) {

@@ -1,15 +1,15 @@
 #include "launcher/run_program.h"
 
-#include "launcher/block_file.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/launcher_support/launcher_fakes.h"
@@ -66,7 +66,8 @@ struct FakeRun {
   bool temporary_empty() const { return std::filesystem::is_empty(temporary.path()); }
 };
 
-TEST(RunProgram, HandsTheProgramItsBlockInAPrivateFileAndRemovesIt) {
+// The block reaches the program as the one descriptor it inherits, in no folder at all.
+TEST(RunProgram, HandsTheProgramItsBlockAsAnOpenFileInNoFolder) {
   FakeRun run;
   LaunchRequest launch = run.request(4);
   RunResult result = run.run(launch);
@@ -76,15 +77,13 @@ TEST(RunProgram, HandsTheProgramItsBlockInAPrivateFileAndRemovesIt) {
   std::map<std::string, std::string> report = run.report();
   EXPECT_EQ(report["argc"], "2");
   EXPECT_EQ(report["argv0"], kFakeProgram.string());
-  std::filesystem::path block_path = report["argv1"];
-  EXPECT_EQ(block_path.parent_path().parent_path(), run.temporary.path());
-  EXPECT_EQ(block_path.parent_path().filename().string().substr(0, 9), "volmerik-");
+  std::string block_path = report["argv1"];
+  ASSERT_EQ(block_path.substr(0, 14), "/proc/self/fd/");
+  EXPECT_NE(("," + report["descriptors"]).find("," + block_path.substr(14) + ","),
+            std::string::npos)
+      << report["descriptors"];
   EXPECT_EQ(report["cwd"], std::filesystem::canonical(run.job_folder.path()).string());
-  EXPECT_EQ(report["block_mode"], "600");
-  EXPECT_EQ(report["folder_mode"], "700");
   EXPECT_EQ(report["block"], hex(launch.block.bytes()));
-
-  EXPECT_FALSE(std::filesystem::exists(block_path.parent_path()));
   EXPECT_TRUE(run.temporary_empty());
 }
 
@@ -99,19 +98,20 @@ TEST(RunProgram, PassesTheProgramsExitStatusOn) {
   }
 }
 
-TEST(RunProgram, ARelativeTemporaryFolderStillReachesTheProgram) {
+// The temporary folder plays no part: missing or relative, the program gets its block.
+TEST(RunProgram, TheTemporaryFolderPlaysNoPart) {
   FakeRun run;
   test_support::TempFolder relative_root;
   std::filesystem::path relative =
       std::filesystem::relative(relative_root.path(), std::filesystem::current_path());
   ASSERT_TRUE(relative.is_relative());
-  LaunchRequest launch = run.request(2);
-  TemporaryRoot root(relative);
-  RunResult result = run_program(kFakeProgram, launch);
-  EXPECT_EQ(result.status, 2);
-  std::map<std::string, std::string> report = run.report();
-  EXPECT_TRUE(std::filesystem::path(report["argv1"]).is_absolute());
-  EXPECT_EQ(report["block"], hex(launch.block.bytes()));
+  for (const std::filesystem::path& root : {relative, run.temporary.path() / "missing"}) {
+    LaunchRequest launch = run.request(2);
+    TemporaryRoot temporary(root);
+    RunResult result = run_program(kFakeProgram, launch);
+    EXPECT_EQ(result.status, 2) << result.problem;
+    EXPECT_EQ(run.report()["block"], hex(launch.block.bytes()));
+  }
   EXPECT_TRUE(std::filesystem::is_empty(relative_root.path()));
 }
 
@@ -164,45 +164,51 @@ TEST(RunProgram, AProgramThatCannotStartLeavesNothingBehind) {
   EXPECT_TRUE(run.temporary_empty());
 }
 
-TEST(RunProgram, NoTemporaryFolderMeansNoStart) {
+// The user's folders in the temporary folder, even those named as a launcher once named its
+// own, aged and unlocked: no launcher run touches them.
+TEST(RunProgram, TheUsersFoldersInTheTemporaryFolderStay) {
   FakeRun run;
-  TemporaryRoot root(run.temporary.path() / "missing");
-  RunResult result = run_program(kFakeProgram, run.request(0));
-  EXPECT_FALSE(result.started);
-  EXPECT_EQ(result.problem.substr(0, 23), "cannot make a folder in");
-  EXPECT_TRUE(run.report().empty());
-}
-
-// A launcher killed while its program ran leaves the block's folder; the next launcher
-// removes it once it has aged, and keeps the folder of a launcher that is still running.
-TEST(RunProgram, TheFolderOfAKilledLauncherIsRemovedByTheNextOne) {
-  FakeRun run;
-  TemporaryRoot root(run.temporary.path());
-  auto killed_launcher = [&] {
-    pid_t child = ::fork();
-    if (child == 0) {
-      std::string problem;
-      auto kept = BlockFile::write(run.request(0).block, problem);
-      ::raise(SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-  };
-  killed_launcher();
-  ASSERT_FALSE(run.temporary_empty());
-  std::string problem;
-  auto running = BlockFile::write(run.request(0).block, problem);  // a launcher still at work
-  ASSERT_TRUE(running);
-  for (const auto& entry : std::filesystem::directory_iterator(run.temporary.path())) {
-    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
-    std::filesystem::last_write_time(entry.path(), old);
+  std::filesystem::path root = run.temporary.path();
+  for (std::string name : {"volmerik-master", "volmerik-Ab12Cd"}) {
+    std::filesystem::create_directories(root / name / "src");
+    std::ofstream(root / name / "launch_block") << "the user's";
+    std::ofstream(root / name / "src" / "main.cpp") << "int main() {}";
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(root / name, old);
   }
   EXPECT_EQ(run.run(run.request(0)).status, 0);
-  std::vector<std::filesystem::path> left;
-  for (const auto& entry : std::filesystem::directory_iterator(run.temporary.path())) {
-    left.push_back(entry.path());
+  EXPECT_EQ(run.run(run.request(9)).status, 128 + SIGTERM);
+  for (std::string name : {"volmerik-master", "volmerik-Ab12Cd"}) {
+    EXPECT_TRUE(std::filesystem::exists(root / name / "src" / "main.cpp")) << name;
+    EXPECT_TRUE(std::filesystem::exists(root / name / "launch_block")) << name;
   }
-  EXPECT_EQ(left, std::vector<std::filesystem::path>{running->path().parent_path()});
+}
+
+// A launcher killed while its program runs: the program is asked to stop, as on a hangup,
+// and nothing is left behind.
+TEST(RunProgram, AProgramWhoseLauncherIsKilledIsAskedToStop) {
+  FakeRun run;
+  LaunchRequest launch = run.request(5);  // the program waits for a request to stop
+  pid_t launcher = ::fork();
+  if (launcher == 0) {
+    TemporaryRoot root(run.temporary.path());
+    run_program(kFakeProgram, launch);
+    _exit(0);
+  }
+  auto reported = [&](const std::string& key) {
+    for (int waited = 0; waited < 2000; ++waited) {
+      if (run.report().count(key)) return true;
+      ::usleep(10'000);
+    }
+    return false;
+  };
+  ASSERT_TRUE(reported("block"));
+  ::kill(launcher, SIGKILL);
+  int status = 0;
+  ::waitpid(launcher, &status, 0);
+  ASSERT_TRUE(reported("stopped_by"));
+  EXPECT_EQ(run.report()["stopped_by"], std::to_string(SIGTERM));
+  EXPECT_TRUE(run.temporary_empty());
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// BRISKAN's "9" on a load file that has another link, so that it is written in place,
+// killed at random points of the save and while the save waits between two writes: once
+// the next reader has opened it, the file is the old bytes or the new ones, never a mix.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/file_disk.h"
+#include "tests/programs/briskan_lines.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using briskan_test::load_file;
+using briskan_test::member_load_line;
+using briskan_test::node_load_line;
+using test_support::file_bytes;
+using test_support::put_bytes;
+
+constexpr int kKills = 300;
+constexpr int kBatch = 20;       // rounds between two looks at the spread of the kills
+constexpr int kDuplicates = 60;  // as the driver adds or takes them
+
+// The save driver at work, its standard output read line by line.
+class SaveDriver {
+ public:
+  SaveDriver(const fs::path& folder, const std::string& edit, bool pause = false) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    std::string driver = SAVE_DRIVER;
+    std::string folder_text = folder.string();
+    std::string pause_text = pause ? "pause" : "";
+    char* arguments[] = {driver.data(), folder_text.data(), const_cast<char*>(edit.c_str()),
+                         pause_text.data(), nullptr};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], 1);
+      ::execv(arguments[0], arguments);
+      _exit(127);
+    }
+    ::close(out[1]);
+    output_ = out[0];
+  }
+  ~SaveDriver() {
+    if (pid_ > 0) kill();
+    ::close(output_);
+  }
+
+  // The next line it writes; "" when it ends first or takes too long.
+  std::string next_line() {
+    std::string line;
+    auto end = std::chrono::steady_clock::now() + 60s;
+    char c = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd readable{output_, POLLIN, 0};
+      if (::poll(&readable, 1, 1000) <= 0) continue;
+      if (::read(output_, &c, 1) != 1) return "";
+      if (c == '\n') return line;
+      line.push_back(c);
+    }
+    return "";
+  }
+
+  void kill() {
+    ::kill(pid_, SIGKILL);
+    wait();
+  }
+  int wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+};
+
+std::string node_loads_file(int copies_of_first) {
+  briskan_test::CaseLines loads;
+  for (int i = 0; i < copies_of_first; ++i) loads.node_loads.push_back(node_load_line("1", {"5"}));
+  for (int node = 2; node <= 10; ++node) {
+    loads.node_loads.push_back(node_load_line(std::to_string(node), {"-12.5", "3"}));
+    loads.member_loads.push_back(
+        member_load_line(std::to_string(node - 1), std::to_string(node), "1.5", "2.5", "YA"));
+  }
+  return load_file({loads});
+}
+
+class KilledSave : public ::testing::Test {
+ protected:
+  fs::path file(const std::string& name) const { return folder.path() / name; }
+  // The load file anew, with a second name beside it.
+  void start_with(const std::string& bytes) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+    put_bytes(file("BRIDGE.LDS"), bytes);
+    fs::create_hard_link(file("BRIDGE.LDS"), file("COPY.LDS"));
+  }
+  // What the next reader finds, and what it was told.
+  std::string read_back(std::string& notice) {
+    platform::FileDisk disk(folder.path());
+    std::unique_ptr<platform::InputChannel> channel;
+    if (disk.open_input("BRIDGE.LDS", channel)) return "(not opened)";
+    notice = disk.take_notice();
+    return file_bytes(file("BRIDGE.LDS"));
+  }
+
+  test_support::TempFolder folder;
+  const std::string small = node_loads_file(1);
+  const std::string large = node_loads_file(1 + kDuplicates);
+};
+
+TEST_F(KilledSave, ASaveRunToItsEndGivesTheOtherFile) {
+  for (auto [from, edit, to] :
+       {std::tuple{&small, "grow", &large}, std::tuple{&large, "shrink", &small}}) {
+    SCOPED_TRACE(edit);
+    start_with(*from);
+    SaveDriver driver(folder.path(), edit);
+    EXPECT_EQ(driver.next_line(), "saving");
+    EXPECT_EQ(driver.next_line(), "saved");
+    EXPECT_EQ(driver.wait(), 0);
+    EXPECT_EQ(file_bytes(file("BRIDGE.LDS")), *to);
+    EXPECT_EQ(file_bytes(file("COPY.LDS")), *to);
+  }
+}
+
+// Killed while it waits between two writes, the file on the disk is torn; the journal puts
+// it back.
+TEST_F(KilledSave, ASaveKilledBetweenTwoWritesIsUndoneByTheNextReader) {
+  for (auto [from, edit, to] :
+       {std::tuple{&small, "grow", &large}, std::tuple{&large, "shrink", &small}}) {
+    SCOPED_TRACE(edit);
+    start_with(*from);
+    SaveDriver driver(folder.path(), edit, true);
+    EXPECT_EQ(driver.next_line(), "saving");
+    EXPECT_EQ(driver.next_line(), "paused");
+    driver.kill();
+    std::string torn = file_bytes(file("BRIDGE.LDS"));
+    EXPECT_NE(torn, *from);
+    EXPECT_NE(torn, *to);
+    std::string notice;
+    EXPECT_EQ(read_back(notice), *from);
+    EXPECT_EQ(notice, "BRIDGE.LDS is back as it was before a save that did not finish");
+    EXPECT_EQ(file_bytes(file("COPY.LDS")), *from);
+    EXPECT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
+  }
+}
+
+// Kills spread over the time a save takes, each round growing or shrinking the file. The
+// spread follows the machine's pace: it is widened while most kills come before the save
+// has ended and narrowed while most come after, so that the save's every step is reached.
+TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
+  start_with(small);
+  SaveDriver calibration(folder.path(), "grow");
+  ASSERT_EQ(calibration.next_line(), "saving");
+  auto before = std::chrono::steady_clock::now();
+  ASSERT_EQ(calibration.next_line(), "saved");
+  double spread = static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - before)
+                                          .count());
+  std::mt19937 random(20240607);
+  std::uniform_real_distribution<double> share(0, 1);
+  int undone = 0, old_files = 0, new_files = 0, late_in_batch = 0;
+  for (int round = 0; round < kKills; ++round) {
+    bool grow = round % 2 == 0;
+    const std::string& from = grow ? small : large;
+    const std::string& to = grow ? large : small;
+    start_with(from);
+    SaveDriver driver(folder.path(), grow ? "grow" : "shrink");
+    ASSERT_EQ(driver.next_line(), "saving");
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(static_cast<long>(share(random) * spread)));
+    driver.kill();
+    std::string notice;
+    std::string found = read_back(notice);
+    ASSERT_TRUE(found == from || found == to)
+        << "round " << round << ": " << found.size() << " bytes, neither the old " << from.size()
+        << " nor the new " << to.size();
+    ASSERT_EQ(file_bytes(file("COPY.LDS")), found);
+    ASSERT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
+    undone += notice.empty() ? 0 : 1;
+    (found == from ? old_files : new_files) += 1;
+    late_in_batch += found == to ? 1 : 0;
+    if (round % kBatch == kBatch - 1) {
+      if (late_in_batch < kBatch / 4) spread *= 1.5;
+      if (late_in_batch > kBatch * 3 / 4) spread /= 1.5;
+      late_in_batch = 0;
+    }
+  }
+  RecordProperty("undone", undone);
+  RecordProperty("old", old_files);
+  RecordProperty("new", new_files);
+  // Some of the kills came while the file was being written.
+  EXPECT_GT(undone, 0);
+}
+
+}  // namespace

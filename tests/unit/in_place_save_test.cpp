@@ -1,0 +1,194 @@
+// A file with other links is written in place, under a journal: a save killed between its
+// writes is undone by the next one who opens the file, and only a whole journal of the
+// file's own is ever applied.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "platform/file_disk.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/killed_save.h"
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::file_bytes;
+using test_support::names_in;
+using test_support::put_bytes;
+
+const std::string kShort = " 1\r\nSTEEL,    7850  210000\r\n";
+const std::string kLong = [] {
+  std::string bytes = "40\r\n";
+  for (int i = 0; i < 40; ++i) bytes += "ALU" + std::to_string(i) + ",     2700   70000\r\n";
+  return bytes;
+}();
+
+Failure save(Disk& disk, const std::string& bytes) {
+  return test_support::save(disk, "BRIDGE.PRP", bytes);
+}
+
+// The file as its next reader sees it.
+std::string read_back(Disk& disk, std::string* notice = nullptr) {
+  std::unique_ptr<InputChannel> channel;
+  if (disk.open_input("BRIDGE.PRP", channel)) return "(not opened)";
+  if (notice) *notice = disk.take_notice();
+  std::string bytes, line;
+  while (!channel->at_end() && channel->read_line(line) == failure::kNone) bytes += line + "\r\n";
+  return bytes;
+}
+
+class InPlaceSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start_with(kShort); }
+  fs::path file(const std::string& name) const { return folder.path() / name; }
+  void start_with(const std::string& bytes) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+    put_bytes(file("BRIDGE.PRP"), bytes);
+    fs::create_hard_link(file("BRIDGE.PRP"), file("COPY.PRP"));
+  }
+  ino_t inode() const {
+    struct stat status {};
+    ::stat(file("BRIDGE.PRP").c_str(), &status);
+    return status.st_ino;
+  }
+  void kill_between_writes(const std::string& bytes, bool unnamed = true,
+                           const std::string& name = "BRIDGE.PRP") {
+    ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), name, bytes, unnamed));
+  }
+  test_support::TempFolder folder;
+  FileDisk disk{folder.path()};
+};
+
+// Growing and shrinking, with the journal made unnamed or by name: torn on the disk, and
+// whole and old again once read.
+TEST_F(InPlaceSaveTest, ASaveKilledBetweenItsWritesIsUndoneByTheNextReader) {
+  struct Case {
+    std::string old_bytes, new_bytes;
+    bool unnamed;
+  };
+  for (const Case& c : {Case{kShort, kLong, true}, Case{kLong, kShort, true},
+                        Case{kShort, kLong, false}, Case{kLong, kShort, false}}) {
+    SCOPED_TRACE(std::to_string(c.old_bytes.size()) + " to " + std::to_string(c.new_bytes.size()) +
+                 (c.unnamed ? ", unnamed" : ", named"));
+    start_with(c.old_bytes);
+    ino_t before = inode();
+    kill_between_writes(c.new_bytes, c.unnamed);
+    std::string torn = file_bytes(file("BRIDGE.PRP"));
+    EXPECT_NE(torn, c.old_bytes);
+    EXPECT_NE(torn, c.new_bytes);
+    EXPECT_EQ(names_in(folder.path()),
+              (std::vector<std::string>{"BRIDGE.PRP", "BRIDGE.PRP-journal", "COPY.PRP"}));
+
+    std::string notice;
+    EXPECT_EQ(read_back(disk, &notice), c.old_bytes);
+    EXPECT_EQ(notice, "BRIDGE.PRP is back as it was before a save that did not finish");
+    EXPECT_EQ(file_bytes(file("COPY.PRP")), c.old_bytes);
+    EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(fs::hard_link_count(file("BRIDGE.PRP")), 2u);
+  }
+}
+
+// The next save undoes the unfinished one first, so that its own journal holds whole bytes.
+TEST_F(InPlaceSaveTest, TheNextSaveUndoesAnUnfinishedOneBeforeItsOwn) {
+  kill_between_writes(kLong);
+  kill_between_writes(kLong + kShort);
+  std::string notice;
+  EXPECT_EQ(read_back(disk, &notice), kShort);
+  ASSERT_EQ(save(disk, kLong), failure::kNone);
+  EXPECT_EQ(file_bytes(file("COPY.PRP")), kLong);
+  EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+}
+
+// A journal is applied only when it is whole and the file's own. One that a save cut short
+// before it touched the file goes; anything else of the journal's name stays as it is, and
+// an in-place save that would need the name is refused, in words.
+TEST_F(InPlaceSaveTest, OnlyAWholeJournalOfTheFilesOwnIsApplied) {
+  put_bytes(file("OTHER.PRP"), kShort);
+  fs::create_hard_link(file("OTHER.PRP"), file("OTHER-COPY.PRP"));
+  kill_between_writes(kLong, true, "OTHER.PRP");
+  const std::string other_journal = file_bytes(file("OTHER.PRP-journal"));
+  kill_between_writes(kLong);
+  const std::string journal = file_bytes(file("BRIDGE.PRP-journal"));
+  const std::string torn = file_bytes(file("BRIDGE.PRP"));
+  ASSERT_GT(journal.size(), kShort.size());
+  auto changed_at = [&](std::size_t at) {
+    std::string bytes = journal;
+    bytes[at] = static_cast<char>(bytes[at] ^ 1);
+    return bytes;
+  };
+  struct Case {
+    std::string what;
+    std::string journal_bytes;
+    std::string file_before;  // as the journal's cause left it
+    std::string file_after;
+    bool journal_stays;
+  };
+  for (const Case& c : {
+           Case{"whole", journal, torn, kShort, false},
+           Case{"cut short", journal.substr(0, journal.size() - 1), kShort, kShort, false},
+           Case{"an old byte changed", changed_at(journal.size() - 3), kShort, kShort, false},
+           Case{"another file's", other_journal, torn, torn, true},
+           Case{"header changed", changed_at(3), torn, torn, true},
+           Case{"the user's own", "my notes on the bridge\n", kShort, kShort, true},
+       }) {
+    SCOPED_TRACE(c.what);
+    put_bytes(file("BRIDGE.PRP"), c.file_before);
+    put_bytes(file("BRIDGE.PRP-journal"), c.journal_bytes);
+    std::string notice = "none";
+    EXPECT_EQ(read_back(disk, &notice), c.file_after);
+    EXPECT_EQ(notice, c.what == "whole" ? "BRIDGE.PRP is back as it was before a save that did not "
+                                          "finish"
+                                        : "");
+    EXPECT_EQ(fs::exists(file("BRIDGE.PRP-journal")), c.journal_stays);
+    if (!c.journal_stays) continue;
+    EXPECT_EQ(file_bytes(file("BRIDGE.PRP-journal")), c.journal_bytes);
+    EXPECT_EQ(save(disk, kLong), failure::kPermissionDenied);
+    EXPECT_EQ(disk.take_failure_detail(),
+              "BRIDGE.PRP-journal is in the way of the save: move it elsewhere");
+    EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), c.file_after);
+    EXPECT_EQ(file_bytes(file("BRIDGE.PRP-journal")), c.journal_bytes);
+  }
+  fs::remove(file("BRIDGE.PRP-journal"));
+  fs::create_symlink("OTHER.PRP-journal", file("BRIDGE.PRP-journal"));
+  EXPECT_EQ(read_back(disk), kShort);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file("BRIDGE.PRP-journal"))));
+}
+
+// A reader that comes while a save is under way waits for it, rather than undo it halfway.
+TEST_F(InPlaceSaveTest, AReaderWaitsForASaveUnderWay) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    FileDisk slow(folder.path(),
+                  SaveHooks{[&] {
+                              char mark = 'w';
+                              if (::write(ready[1], &mark, 1) != 1) _exit(98);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                            },
+                            false});
+    _exit(save(slow, kLong) == failure::kNone ? 0 : 1);
+  }
+  char mark = 0;
+  ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+  EXPECT_TRUE(fs::exists(file("BRIDGE.PRP-journal")));
+  EXPECT_EQ(read_back(disk), kLong);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(file_bytes(file("COPY.PRP")), kLong);
+  EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+}  // namespace
+}  // namespace platform
