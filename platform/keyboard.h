@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/key.h"
 
 namespace platform {
@@ -10,6 +12,10 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual Key wait_key() = 0;
+  // The key waiting, if any, without waiting for one: for work that looks at the keyboard
+  // between its steps. The screen is presented as for a wait. A keyboard nobody types on
+  // never has a key waiting.
+  virtual std::optional<Key> poll_key() { return std::nullopt; }
 };
 
 }  // namespace platform

@@ -82,6 +82,16 @@ struct Terminal::State : Keyboard, Clock {
     }
   }
 
+  // A wait that is over at once: the screen presented, signals and a lone Esc answered.
+  std::optional<Key> poll_key() override {
+    wait_until(now());
+    while (auto key = decoder.take()) {
+      if (*key != keys::kF12) return key;
+      capture();
+    }
+    return std::nullopt;
+  }
+
   double now() override {
     timespec time{};
     ::clock_gettime(CLOCK_MONOTONIC, &time);
