@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libncurses-dev
   libpng-dev libsixel-dev
+  libboost-graph-dev libcadical-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   clang libclang-rt-14-dev
 )
