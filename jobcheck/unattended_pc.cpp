@@ -37,10 +37,10 @@ platform::Failure UnattendedPc::open_input(const std::string& name,
   return failed;
 }
 
-// The check writes nothing.
-platform::Failure UnattendedPc::open_output(const std::string&,
-                                            std::unique_ptr<platform::OutputChannel>&) {
-  return platform::failure::kPermissionDenied;
+platform::Failure UnattendedPc::open_output(const std::string& name,
+                                            std::unique_ptr<platform::OutputChannel>& channel) {
+  if (writing_ == Writing::refused) return platform::failure::kPermissionDenied;
+  return files_.open_output(name, channel);
 }
 
 }  // namespace jobcheck

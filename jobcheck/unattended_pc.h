@@ -22,13 +22,16 @@ struct HeldNotice {
 
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
 // jumps over every hold and notes the status line held, the files of the job's folder, each
-// line read counted, and a display that answers no question about itself.
+// line read counted, and a display that answers no question about itself. It writes no file
+// unless it is made to.
 class UnattendedPc : public platform::Keyboard,
                      public platform::Clock,
                      public platform::Disk,
                      public platform::display::DisplayProbe {
  public:
-  explicit UnattendedPc(std::filesystem::path folder) : files_(std::move(folder)) {}
+  enum class Writing { refused, allowed };
+  explicit UnattendedPc(std::filesystem::path folder, Writing writing = Writing::refused)
+      : files_(std::move(folder)), writing_(writing) {}
   UnattendedPc(const UnattendedPc&) = delete;
   UnattendedPc& operator=(const UnattendedPc&) = delete;
 
@@ -59,6 +62,7 @@ class UnattendedPc : public platform::Keyboard,
  private:
   platform::TextScreen screen_;
   platform::FileDisk files_;
+  Writing writing_;
   platform::display::Display display_{*this};
   platform::Pc pc_{screen_, *this, *this, *this, display_};
   double now_ = 0;

@@ -1,11 +1,14 @@
 #include "launcher/volmerik.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
 #include "launcher/check_command.h"
+#include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/terminal/terminal.h"
+#include "tarvelo/reorder_search.h"
 
 namespace launcher {
 namespace {
@@ -15,6 +18,7 @@ constexpr int kNotStartedStatus = 127;
 constexpr const char* kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
+    "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --help";
 constexpr const char* kHelp =
     "\n"
@@ -24,10 +28,26 @@ constexpr const char* kHelp =
     "                       against each other, and lists what it finds on standard output,\n"
     "                       one finding a line: FILE:LINE: message. Exit status 0: no faults\n"
     "                       (notes allowed), 1: faults, 2: a file could not be read.\n"
+    "  --reorder JOB        finds the order of the mesh file's node records with the smallest\n"
+    "                       node bandwidth, as TARVELO's \"r\" does, searching for at most S\n"
+    "                       seconds (2 unless --seconds says otherwise), and prints one line:\n"
+    "                       BRIDGE.MSH: bandwidth 35 -> 16 (proven minimum), or (lower bound\n"
+    "                       10) when the search ran out of time. --write files a better order\n"
+    "                       through the same safe save. Exit status 0, or 2 when the mesh\n"
+    "                       cannot be read, reordered or written.\n"
     "  --help               this text\n"
     "\n"
     "A job is a file name such as BRIDGE.JOB; its files lie beside it: BRIDGE.MSH, BRIDGE.LDS,\n"
     "BRIDGE.PRP. The job file itself need not exist.";
+
+// A number of seconds from 0 to an hour, as "2", "0.5" or "10e0".
+std::optional<double> search_seconds(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !(value >= 0) || value > 3600) return std::nullopt;
+  return value;
+}
 
 struct Job {
   std::string path;
@@ -44,6 +64,31 @@ std::optional<Job> read_job(const std::vector<std::string>& arguments, std::size
   const std::string& digit = arguments[first + 1];
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return std::nullopt;
   return Job{path, digit[0] - '0'};
+}
+
+// --reorder JOB [--seconds S] [--write], the options in any order, each once.
+int reorder(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::optional<Job> job;
+  if (arguments.size() >= 2) job = read_job({arguments[0], arguments[1]}, 1);
+  std::optional<double> seconds;
+  bool write = false;
+  bool usable = job.has_value();
+  for (std::size_t i = 2; usable && i < arguments.size(); ++i) {
+    if (arguments[i] == "--write" && !write) {
+      write = true;
+    } else if (arguments[i] == "--seconds" && !seconds && i + 1 < arguments.size()) {
+      seconds = search_seconds(arguments[++i]);
+      usable = seconds.has_value();
+    } else {
+      usable = false;
+    }
+  }
+  if (!usable) {
+    errors << kUsage << "\n";
+    return kUsageStatus;
+  }
+  return reorder_command(job->path, seconds.value_or(tarvelo::kReorderSeconds), write, output,
+                         errors);
 }
 
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
@@ -89,6 +134,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
     output << kUsage << "\n" << kHelp << "\n";
     return 0;
   }
+  if (!arguments.empty() && arguments[0] == "--reorder") return reorder(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<Job> job = read_job(arguments, 1);
     if (!job || arguments.size() != 2) {

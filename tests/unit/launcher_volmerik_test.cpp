@@ -17,6 +17,7 @@ const std::filesystem::path kFakeProgram = LAUNCHER_FAKE_PROGRAM;
 const std::string kUsage =
     "usage: volmerik [--start tarvelo|briskan|quendol] JOB [DIGIT]   (DIGIT 0 to 9, default 0)\n"
     "       volmerik --check JOB\n"
+    "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --help\n";
 
 struct Launcher {
@@ -48,6 +49,17 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--check"},
       {"--check", "BRIDGE.JOB", "1"},
       {"--check", "-x"},
+      {"--reorder"},
+      {"--reorder", "-x"},
+      {"--reorder", "BRIDGE.JOB", "1"},
+      {"--reorder", "BRIDGE.JOB", "--seconds"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "x"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "-1"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "3601"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "nan"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "1", "--seconds", "1"},
+      {"--reorder", "BRIDGE.JOB", "--write", "--write"},
+      {"--reorder", "BRIDGE.JOB", "--wrote"},
       {"-s", "BRIDGE.JOB"},
   };
   for (const std::vector<std::string>& arguments : cases) {
