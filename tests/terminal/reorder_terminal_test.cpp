@@ -59,7 +59,8 @@ TEST(ReorderInTerminal, EscStopsTheSearchThePictureShowsAndYesFilesTheOrder) {
                    {suite_binary("volmerik").string(), "--start", "tarvelo",
                     (folder.path() / "GRID.JOB").string()},
                    80, 25);
-  ASSERT_TRUE(tmux.wait_for_text("r) Reorder nodes for the smallest bandwidth")) << tmux.screen_text();
+  ASSERT_TRUE(tmux.wait_for_text("r) Reorder nodes for the smallest bandwidth"))
+      << tmux.screen_text();
   tmux.send_keys({"r"});
   ASSERT_TRUE(tmux.wait_for_text("trying 9")) << tmux.screen_text();
   tmux.send_keys({"Escape"});
