@@ -207,33 +207,17 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
   return result;
 }
 
-// Slices take turns between three solvers. One looks for an order better than the best,
-// first near it and then anywhere; one asks for an order of the lower bound, which is then
-// the least there is, or raises the bound by one when there is none; the third asks about
-// the bandwidth halfway between, as a tight question is often answered sooner than a loose.
+// Slices take turns between two solvers. One looks for an order better than the best,
+// first near it and then anywhere; the other, in two slices of every three, asks for an
+// order of the lower bound, which is then the least there is, or raises the bound by one
+// when there is none. A tight question is often answered sooner than a loose one.
 void ExactSearch::run(std::chrono::steady_clock::duration slice) {
   if (!open()) return;
-  for (int tries = 0; tries < 3; ++tries) {
-    turn_ = (turn_ + 1) % 3;
-    if (turn_ == 0 && lower_bound_ < trying()) return look(slice);
-    if (turn_ == 1 && lower_bound_ + 1 < middle()) return ask_middle(slice);
-    if (turn_ == 2) return prove(slice);
-  }
-}
-
-int ExactSearch::middle() const {
-  return (lower_bound_ + trying()) / 2;
-}
-
-void ExactSearch::ask_middle(std::chrono::steady_clock::duration slice) {
-  if (!middle_ || middle_->asked != middle()) {
-    middle_ = std::make_unique<Solver>(graph_, reached_, mirror_, middle());
-  }
-  int answer = middle_->solve(slice);
-  if (answer == kSatisfiable) {
-    take_model(*middle_);
-  } else if (answer == kUnsatisfiable) {
-    lower_bound_ = middle_->asked + 1;
+  turn_ = (turn_ + 1) % 3;
+  if (turn_ == 0 && lower_bound_ < trying()) {
+    look(slice);
+  } else {
+    prove(slice);
   }
 }
 

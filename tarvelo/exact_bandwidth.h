@@ -43,9 +43,7 @@ class ExactSearch {
  private:
   struct Solver;
 
-  int middle() const;
   void look(std::chrono::steady_clock::duration slice);
-  void ask_middle(std::chrono::steady_clock::duration slice);
   void prove(std::chrono::steady_clock::duration slice);
   void take_model(Solver& solver);
 
@@ -68,7 +66,6 @@ class ExactSearch {
   double window_seconds_ = 0;
   int turn_ = 0;
   std::unique_ptr<Solver> finder_;
-  std::unique_ptr<Solver> middle_;
   std::unique_ptr<Solver> prover_;
 };
 
