@@ -99,7 +99,34 @@ const std::vector<Structure>& structures() {
   return all;
 }
 
+// At the record limits, 128 nodes and 256 members: one pass of "m" from the order as read, and
+// the whole of "r" (candidates, bound, search to the proof or the time limit) from the same.
+void one_pass(benchmark::State& state, const Structure& structure) {
+  const tarvelo::BandwidthLists start = lists_of(structure);
+  for (auto _ : state) {
+    tarvelo::BandwidthLists lists = start;
+    tarvelo::run_pass(lists, 0, [](const tarvelo::Measure&, int) {});
+    benchmark::DoNotOptimize(lists);
+  }
+}
+
+void reorder(benchmark::State& state, const Structure& structure) {
+  const tarvelo::BandwidthLists lists = lists_of(structure);
+  for (auto _ : state) {
+    tarvelo::ReorderSearch reorder(lists);
+    search(reorder, search_seconds());
+    benchmark::DoNotOptimize(reorder.best());
+  }
+}
+
 const bool registered = [] {
+  for (const Structure& structure :
+       {test_support::plane_frame(7, 15), test_support::scattered(128, 256, 3)}) {
+    benchmark::RegisterBenchmark(("MinimizeOnePass/" + structure.name).c_str(), one_pass, structure)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Reorder/" + structure.name).c_str(), reorder, structure)
+        ->Unit(benchmark::kMillisecond);
+  }
   for (const Structure& structure : structures()) {
     benchmark::RegisterBenchmark(("Figures/" + structure.name).c_str(), figures, structure)
         ->Iterations(1)
