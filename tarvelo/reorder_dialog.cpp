@@ -88,8 +88,9 @@ void draw_search(Pc& pc, const std::string& text) {
 // the time limit are answered within a slice.
 SearchEnd run_search(Pc& pc, ReorderSearch& search, double limit) {
   const double start = pc.clock.now();
-  if (search.searching())
+  if (search.searching()) {
     print_at(pc, kHintRow, kDialogColumn, "Esc stops the search and keeps the best order found.");
+  }
   while (search.searching()) {
     double elapsed = pc.clock.now() - start;
     draw_search(pc, "trying " + std::to_string(search.trying()) + "   " + seconds_text(elapsed) +
