@@ -22,7 +22,8 @@ struct HeldNotice {
 
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
 // jumps over every hold and notes the status line held, the files of the job's folder, each
-// line read counted, and a display that answers no question about itself.
+// line read counted, and a display that answers no question about itself. It writes no file
+// unless it is made to.
 class UnattendedPc : public platform::Keyboard,
                      public platform::Clock,
                      public platform::Disk,

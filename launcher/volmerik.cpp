@@ -1,13 +1,16 @@
 #include "launcher/volmerik.h"
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
 #include "common/suite_version.h"
 #include "launcher/check_command.h"
 #include "launcher/exchange_commands.h"
+#include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/terminal/terminal.h"
+#include "tarvelo/reorder_search.h"
 
 namespace launcher {
 namespace {
@@ -19,6 +22,7 @@ constexpr const char* kUsage =
     "       volmerik --check JOB\n"
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
+    "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -38,6 +42,13 @@ constexpr const char* kHelp =
     "                       reads those files back into the job's files, all or none, and\n"
     "                       then checks the job. Exit status 0: done, 1: refused, with one\n"
     "                       line FILE:LINE: message for each problem; nothing was written.\n"
+    "  --reorder JOB        finds the order of the mesh file's node records with the smallest\n"
+    "                       node bandwidth, as TARVELO's \"r\" does, searching for at most S\n"
+    "                       seconds (2 unless --seconds says otherwise), and prints one line:\n"
+    "                       BRIDGE.MSH: bandwidth 35 -> 16 (proven minimum), or (lower bound\n"
+    "                       10) when the search ran out of time. --write files a better order\n"
+    "                       through the same safe save. Exit status 0, or 2 when the mesh\n"
+    "                       cannot be read, reordered or written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
@@ -50,6 +61,15 @@ int show(const std::string& text, std::ostream& output, std::ostream& errors) {
   if (output) return 0;
   errors << "volmerik: cannot write to standard output\n";
   return 1;
+}
+
+// A number of seconds from 0 to an hour, as "2", "0.5" or "10e0".
+std::optional<double> search_seconds(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !(value >= 0) || value > 3600) return std::nullopt;
+  return value;
 }
 
 struct Job {
@@ -79,6 +99,31 @@ int exchange_entry(Exchange direction, const std::vector<std::string>& arguments
   }
   return exchange_command(direction, arguments[1], arguments.size() == 3 ? arguments[2] : "",
                           output, errors);
+}
+
+// --reorder JOB [--seconds S] [--write], the options in any order, each once.
+int reorder(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::optional<Job> job;
+  if (arguments.size() >= 2) job = read_job({arguments[0], arguments[1]}, 1);
+  std::optional<double> seconds;
+  bool write = false;
+  bool usable = job.has_value();
+  for (std::size_t i = 2; usable && i < arguments.size(); ++i) {
+    if (arguments[i] == "--write" && !write) {
+      write = true;
+    } else if (arguments[i] == "--seconds" && !seconds && i + 1 < arguments.size()) {
+      seconds = search_seconds(arguments[++i]);
+      usable = seconds.has_value();
+    } else {
+      usable = false;
+    }
+  }
+  if (!usable) {
+    errors << kUsage << "\n";
+    return kUsageStatus;
+  }
+  return reorder_command(job->path, seconds.value_or(tarvelo::kReorderSeconds), write, output,
+                         errors);
 }
 
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
@@ -126,6 +171,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   if (arguments.size() == 1 && arguments[0] == "--version") {
     return show(common::version_line("volmerik"), output, errors);
   }
+  if (!arguments.empty() && arguments[0] == "--reorder") return reorder(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<Job> job = read_job(arguments, 1);
     if (!job || arguments.size() != 2) {

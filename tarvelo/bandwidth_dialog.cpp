@@ -10,30 +10,13 @@
 #include "common/number_text.h"
 #include "platform/line_input.h"
 #include "tarvelo/bandwidth.h"
+#include "tarvelo/bandwidth_screen.h"
 #include "tarvelo/tarvelo.h"
 
 namespace tarvelo {
 namespace {
 
 using platform::Pc;
-
-constexpr int kDialogColumn = 21;
-
-void print_at(Pc& pc, int row, int column, std::string_view text) {
-  pc.screen.locate(row, column);
-  pc.screen.print(text);
-}
-
-std::string figure(std::string_view picture, int value) {
-  return common::picture_print(picture, {static_cast<double>(value)});
-}
-
-// Why there is nothing to minimize, alone on the screen until a key.
-void notice(Pc& pc, const std::string& text) {
-  pc.screen.clear();
-  print_at(pc, 10, kDialogColumn, text + "  Press ANY key");
-  pc.keyboard.wait_key();
-}
 
 // A refused reply gets "Redo from start" below it and the prompt again on the next line,
 // so a long run of refusals scrolls the screen like any printed list.
@@ -96,23 +79,8 @@ void run_bandwidth_dialog(Tarvelo& program) {
   fill_identity(program.write_order(), mesh.node_count);
 
   BandwidthLists lists;
-  FillResult filled =
-      fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines, mesh.member_count);
-  if (filled == FillResult::no_nodes) {
-    notice(pc, "No node records - nothing to minimize.");
-    return;
-  }
-  if (filled == FillResult::no_members) {
-    notice(pc, "No member records - nothing to minimize.");
-    return;
-  }
-  Measure original = measure(lists);
-  if (original.absent_member != 0) {
-    notice(pc, common::picture_print("Member ### - Node Number ### NOT in file!",
-                                     {static_cast<double>(original.absent_member),
-                                      static_cast<double>(original.absent_node)}));
-    return;
-  }
+  Measure original;
+  if (!fill_dialog_lists(pc, mesh, lists, original, "minimize")) return;
 
   pc.screen.clear();
   print_at(pc, 8, kDialogColumn, " Original node bandwidth = ");

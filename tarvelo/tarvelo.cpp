@@ -7,6 +7,7 @@
 #include "tarvelo/mesh_checks.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/mesh_reports.h"
+#include "tarvelo/reorder_dialog.h"
 #include "tarvelo/steps.h"
 #include "tarvelo/tarvelo_messages.h"
 #include "tarvelo/viewmesh.h"
@@ -79,6 +80,7 @@ void Tarvelo::draw_main_menu() {
   common::fast_print(pc, 17, 21, "0) END TARVELO - transfer to VOLMERIK Main Menu");
   common::fast_print(pc, 19, 21, "m) Minimize node bandwidth");
   common::fast_print(pc, 20, 21, "v) ViewMesh - GRAPHICS of structure");
+  common::fast_print(pc, 21, 21, "r) Reorder nodes for the smallest bandwidth");
   common::fast_print(pc, 23, 8, "Option Number? ");
 }
 
@@ -109,6 +111,7 @@ void Tarvelo::main_menu() {
   }
   if (key.folded() == 'M') minimize_bandwidth();
   if (key.folded() == 'V') view_mesh();
+  if (key.folded() == 'R') reorder_nodes();
 }
 
 void Tarvelo::edit_nodes() {
@@ -131,6 +134,10 @@ void Tarvelo::file_records() {
 
 void Tarvelo::minimize_bandwidth() {
   run_bandwidth_dialog(*this);
+}
+
+void Tarvelo::reorder_nodes() {
+  run_reorder_dialog(*this);
 }
 
 void Tarvelo::view_mesh() {

@@ -38,6 +38,7 @@ class Tarvelo : public common::Program {
   void edit_members();
   void file_records();
   void minimize_bandwidth();
+  void reorder_nodes();
   void view_mesh();
 
   common::ProgramFrame frame_;

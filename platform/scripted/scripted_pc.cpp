@@ -33,15 +33,35 @@ ScriptedPc& ScriptedPc::then(std::function<void()> action) {
   return *this;
 }
 
+ScriptedPc& ScriptedPc::press_while_busy(Key key, int looks_before) {
+  script_.emplace_back(BusyKey{key, looks_before});
+  return *this;
+}
+
 Key ScriptedPc::wait_key() {
   waits_.push_back(Wait{Wait::Kind::key, screen_.snapshot()});
   while (!script_.empty()) {
     Step step = std::move(script_.front());
     script_.pop_front();
     if (auto* key = std::get_if<Key>(&step)) return *key;
+    if (auto* busy = std::get_if<BusyKey>(&step)) return busy->key;
     std::get<std::function<void()>>(step)();
   }
   throw ScriptEnded();
+}
+
+std::optional<Key> ScriptedPc::poll_key() {
+  waits_.push_back(Wait{Wait::Kind::poll, screen_.snapshot()});
+  now_ += poll_seconds_;
+  auto* busy = script_.empty() ? nullptr : std::get_if<BusyKey>(&script_.front());
+  if (busy == nullptr) return std::nullopt;
+  if (busy->looks_before > 0) {
+    --busy->looks_before;
+    return std::nullopt;
+  }
+  Key key = busy->key;
+  script_.pop_front();
+  return key;
 }
 
 double ScriptedPc::seconds_since_midnight() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,9 +33,10 @@ class PrinterTray : public Printer {
   std::vector<std::string> jobs;
 };
 
-// What the screen showed whenever the program waited: for a key, or for the clock.
+// What the screen showed whenever the program waited: for a key, or for the clock; or looked
+// at the keyboard while it worked.
 struct Wait {
-  enum class Kind { key, clock } kind;
+  enum class Kind { key, clock, poll } kind;
   TextScreen::Snapshot screen;
   double seconds = 0;  // how long a clock wait lasted
 };
@@ -64,7 +66,14 @@ class ScriptedPc : public Keyboard, public Clock {
   ScriptedPc& type(std::string_view characters);
   ScriptedPc& press(Key key);
   ScriptedPc& then(std::function<void()> action);
+  // A key the program finds when it looks at the keyboard while it works, once it has looked
+  // `looks_before` times more; until it is next in the script, every look finds none. A
+  // program that waits for a key gets it at once.
+  ScriptedPc& press_while_busy(Key key, int looks_before = 0);
   bool script_done() const { return script_.empty(); }
+
+  // Every look at the keyboard stands for a stretch of the work: the clock moves on by this.
+  void set_poll_seconds(double seconds) { poll_seconds_ = seconds; }
 
   const std::vector<Wait>& waits() const { return waits_; }
   // The clock waits of 5 seconds or more, in order: the held messages.
@@ -74,6 +83,7 @@ class ScriptedPc : public Keyboard, public Clock {
   void set_time_of_day(double seconds) { time_of_day_at_start_ = seconds; }
 
   Key wait_key() override;
+  std::optional<Key> poll_key() override;
   double now() override { return now_; }
   double seconds_since_midnight() override;
   void sleep_until(double moment) override;
@@ -84,7 +94,11 @@ class ScriptedPc : public Keyboard, public Clock {
   bool has_file(const std::string& name) const;
 
  private:
-  using Step = std::variant<Key, std::function<void()>>;
+  struct BusyKey {
+    Key key;
+    int looks_before;
+  };
+  using Step = std::variant<Key, BusyKey, std::function<void()>>;
 
   std::filesystem::path folder_;
   TextScreen screen_;
@@ -98,6 +112,7 @@ class ScriptedPc : public Keyboard, public Clock {
   std::deque<Step> script_;
   std::vector<Wait> waits_;
   double now_ = 1000.0;
+  double poll_seconds_ = 0.1;
   double time_of_day_at_start_ = 12 * 3600.0;
 };
 

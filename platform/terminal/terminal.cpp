@@ -85,6 +85,17 @@ struct Terminal::State : Keyboard, Clock {
     }
   }
 
+  // A wait that is over at once: the screen presented, signals and a lone Esc answered.
+  std::optional<Key> poll_key() override {
+    escape_wait = KeyDecoder::kSequenceWait;
+    wait_until(now());
+    while (auto key = decoder.take()) {
+      if (*key != keys::kF12) return key;
+      capture();
+    }
+    return std::nullopt;
+  }
+
   double now() override {
     timespec time{};
     ::clock_gettime(CLOCK_MONOTONIC, &time);

@@ -418,10 +418,22 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
             "SHED.LDS:10: load case 2, member load 3: member 4-1 is not in the mesh\n");
   EXPECT_EQ(shed.status, 1);
 
+  // The node order of the sample job, looked at and not written.
+  Ran reorder = run_volmerik(SUITE_EXAMPLES, "--reorder PORTAL.JOB --seconds 10");
+  EXPECT_EQ(reorder.output, "PORTAL.MSH: bandwidth 9 -> 3 (proven minimum)\n");
+  EXPECT_EQ(reorder.status, 0);
+  Ran refused = run_volmerik(SUITE_EXAMPLES, "--reorder SHED.JOB --write");
+  EXPECT_EQ(refused.output,
+            "volmerik: SHED.MSH: cannot be reordered: node number 5 is on more than one node "
+            "record\n");
+  EXPECT_EQ(refused.status, 2);
+
   Ran help = run_volmerik(SUITE_EXAMPLES, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
+      << help.output;
 }
 
 // A list that cannot be written is no list: status 2 and why, on the errors.

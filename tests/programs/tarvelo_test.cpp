@@ -69,7 +69,7 @@ TEST_F(TarveloTest, ReadsTheMeshFileIntoItsRecordLinesAndShowsTheMainMenu) {
         "",
         indent + "m) Minimize node bandwidth",
         indent + "v) ViewMesh - GRAPHICS of structure",
-        "",
+        indent + "r) Reorder nodes for the smallest bandwidth",
         "",
         std::string(7, ' ') + "Option Number?",
         "",

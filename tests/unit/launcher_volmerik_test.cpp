@@ -20,6 +20,7 @@ const std::string kUsage =
     "       volmerik --check JOB\n"
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
+    "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --help\n"
     "       volmerik --version\n";
 
@@ -58,6 +59,17 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--export", "-x"},
       {"--export", "BRIDGE.JOB", ""},
       {"--import", "BRIDGE.JOB", "csv", "extra"},
+      {"--reorder"},
+      {"--reorder", "-x"},
+      {"--reorder", "BRIDGE.JOB", "1"},
+      {"--reorder", "BRIDGE.JOB", "--seconds"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "x"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "-1"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "3601"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "nan"},
+      {"--reorder", "BRIDGE.JOB", "--seconds", "1", "--seconds", "1"},
+      {"--reorder", "BRIDGE.JOB", "--write", "--write"},
+      {"--reorder", "BRIDGE.JOB", "--wrote"},
       {"-s", "BRIDGE.JOB"},
   };
   for (const std::vector<std::string>& arguments : cases) {

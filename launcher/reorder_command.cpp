@@ -1,0 +1,149 @@
+#include "launcher/reorder_command.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+
+#include "common/error_handler.h"
+#include "jobcheck/failure_words.h"
+#include "jobcheck/job_files.h"
+#include "jobcheck/unattended_pc.h"
+#include "launcher/launch_request.h"
+#include "platform/file_disk.h"
+#include "tarvelo/mesh_file.h"
+#include "tarvelo/reorder_search.h"
+#include "tarvelo/tarvelo.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kFailed = 2;
+constexpr auto kSlice = std::chrono::milliseconds(50);
+
+using Clock = std::chrono::steady_clock;
+
+// What keeps the mesh from being reordered, in words; empty when nothing does.
+std::string fault_text(const tarvelo::ReorderFault& fault) {
+  switch (fault.kind) {
+    case tarvelo::ReorderFault::Kind::absent_node:
+      return "member " + std::to_string(fault.member) + " names node " +
+             std::to_string(fault.number) + ", which no node record has";
+    case tarvelo::ReorderFault::Kind::number_twice:
+      return "node number " + std::to_string(fault.number) + " is on more than one node record";
+    case tarvelo::ReorderFault::Kind::none:
+      break;
+  }
+  return "";
+}
+
+void search_for(tarvelo::ReorderSearch& search, double seconds) {
+  Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(seconds));
+  while (search.searching() && Clock::now() < end) {
+    search.run(std::min<Clock::duration>(kSlice, end - Clock::now()));
+  }
+}
+
+// The mesh file in the new node order, as TARVELO's resequencing writes it, on a PC that
+// writes the job's folder and gives up at the first failure.
+std::string write_in_order(const LaunchRequest& launch, const tarvelo::MeshRecords& mesh,
+                           const tarvelo::NodeList& order) {
+  platform::FileDisk folder(launch.folder);
+  jobcheck::UnattendedPc machine(launch.folder, &folder);
+  tarvelo::Tarvelo program(machine.pc());
+  program.frame().start_up(launch.block);
+  program.frame().errors().run_unattended();
+  try {
+    tarvelo::write_mesh_file(program.frame(), mesh, order);
+  } catch (const common::UnattendedFailure& failed) {
+    return jobcheck::failure_words(failed.code) + " (failure " + std::to_string(failed.code) +
+           " at step " + std::to_string(failed.step) + ")";
+  }
+  return "";
+}
+
+// Whether the file now holds the node records in the order and the members as they were.
+bool reads_back(const LaunchRequest& launch, const tarvelo::MeshRecords& mesh,
+                const tarvelo::NodeList& order) {
+  jobcheck::MeshReading reread = jobcheck::read_mesh(launch.folder, launch.block);
+  if (!reread.file.usable() || reread.mesh.node_count != mesh.node_count ||
+      reread.mesh.member_count != mesh.member_count) {
+    return false;
+  }
+  for (int c = 1; c <= mesh.node_count; ++c) {
+    auto at = static_cast<std::size_t>(c);
+    if (reread.mesh.node_lines[at] != mesh.node_lines[static_cast<std::size_t>(order[at])]) {
+      return false;
+    }
+  }
+  for (int m = 1; m <= mesh.member_count; ++m) {
+    auto at = static_cast<std::size_t>(m);
+    if (reread.mesh.member_lines[at] != mesh.member_lines[at]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int reorder_command(const std::string& job_path, double seconds, bool write, std::ostream& output,
+                    std::ostream& errors) {
+  PreparedLaunch launch = prepare_launch(job_path, 0);
+  if (!launch.request) {
+    errors << "volmerik: " << launch.refusal << "\n";
+    return kFailed;
+  }
+  const std::string folder = std::filesystem::path(job_path).parent_path().string();
+  jobcheck::MeshReading reading;
+  try {
+    reading = jobcheck::read_mesh(launch.request->folder, launch.request->block);
+  } catch (const std::exception& error) {
+    errors << "volmerik: the mesh file could not be read: " << error.what() << "\n";
+    return kFailed;
+  }
+  const std::string name = (std::filesystem::path(folder) / reading.file.name).string();
+  for (const jobcheck::Finding& problem : reading.file.problems) {
+    errors << "volmerik: " << jobcheck::finding_text(problem, folder) << "\n";
+  }
+  if (!reading.file.usable()) return kFailed;
+
+  const tarvelo::MeshRecords& mesh = reading.mesh;
+  tarvelo::BandwidthLists lists;
+  if (tarvelo::fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines,
+                          mesh.member_count) != tarvelo::FillResult::filled) {
+    output << name << ": bandwidth 0 -> 0 (proven minimum)\n";
+    return 0;
+  }
+  if (std::string fault = fault_text(tarvelo::reorder_fault(lists)); !fault.empty()) {
+    errors << "volmerik: " << name << ": cannot be reordered: " << fault << "\n";
+    return kFailed;
+  }
+
+  tarvelo::ReorderSearch search(lists);
+  search_for(search, seconds);
+  output << name << ": bandwidth " << search.current_bandwidth() << " -> "
+         << search.best().bandwidth << " ("
+         << (search.proven() ? std::string("proven minimum")
+                             : "lower bound " + std::to_string(search.lower_bound()))
+         << ")\n";
+  output.flush();
+  if (!write || !search.improves()) return 0;
+
+  // What the reader had to change as it read would be filed for good.
+  if (!reading.file.problems.empty()) {
+    errors << "volmerik: " << name << " is not written: it was not read as it stands\n";
+    return kFailed;
+  }
+  tarvelo::NodeList order{};
+  search.write_order(order);
+  if (std::string failed = write_in_order(*launch.request, mesh, order); !failed.empty()) {
+    errors << "volmerik: " << name << " cannot be written: " << failed << "\n";
+    return kFailed;
+  }
+  if (!reads_back(*launch.request, mesh, order)) {
+    errors << "volmerik: " << name << " does not read back in the new order\n";
+    return kFailed;
+  }
+  return 0;
+}
+
+}  // namespace launcher

@@ -1,0 +1,47 @@
+#include "tarvelo/bandwidth_bounds.h"
+
+#include <algorithm>
+
+namespace tarvelo {
+namespace {
+
+std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+int rounded_up(int count, int divisor) {
+  return (count + divisor - 1) / divisor;
+}
+
+// The sets grow from the node a node at a time, nearest first.
+int ball_bound(const std::vector<std::vector<int>>& distance, int v) {
+  const std::vector<int>& from_v = distance[at(v)];
+  std::vector<int> ball;
+  for (int u = 0; u < static_cast<int>(from_v.size()); ++u) {
+    if (from_v[at(u)] >= 0) ball.push_back(u);
+  }
+  std::stable_sort(ball.begin(), ball.end(),
+                   [&](int a, int b) { return from_v[at(a)] < from_v[at(b)]; });
+  int bound = 0;
+  int widest = 0;
+  for (std::size_t size = 1; size < ball.size(); ++size) {
+    const std::vector<int>& from_new = distance[at(ball[size])];
+    for (std::size_t i = 0; i < size; ++i) widest = std::max(widest, from_new[at(ball[i])]);
+    bound = std::max(bound, rounded_up(static_cast<int>(size), widest));
+  }
+  return bound;
+}
+
+}  // namespace
+
+int bandwidth_lower_bound(const NodeGraph& graph) {
+  int bound = 0;
+  for (int v = 0; v < graph.node_count; ++v)
+    bound = std::max(bound, rounded_up(graph.degree(v), 2));
+  std::vector<std::vector<int>> distance;
+  for (int v = 0; v < graph.node_count; ++v) distance.push_back(distances_from(graph, v));
+  for (int v = 0; v < graph.node_count; ++v) bound = std::max(bound, ball_bound(distance, v));
+  return bound;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,44 @@
+#include "tarvelo/bandwidth_screen.h"
+
+#include "common/number_text.h"
+
+namespace tarvelo {
+
+void print_at(platform::Pc& pc, int row, int column, std::string_view text) {
+  pc.screen.locate(row, column);
+  pc.screen.print(text);
+}
+
+std::string figure(std::string_view picture, int value) {
+  return common::picture_print(picture, {static_cast<double>(value)});
+}
+
+void notice(platform::Pc& pc, const std::string& text) {
+  pc.screen.clear();
+  print_at(pc, 10, kDialogColumn, text + "  Press ANY key");
+  pc.keyboard.wait_key();
+}
+
+bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists& lists,
+                       Measure& measured, std::string_view what) {
+  FillResult filled =
+      fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines, mesh.member_count);
+  if (filled == FillResult::no_nodes) {
+    notice(pc, "No node records - nothing to " + std::string(what) + ".");
+    return false;
+  }
+  if (filled == FillResult::no_members) {
+    notice(pc, "No member records - nothing to " + std::string(what) + ".");
+    return false;
+  }
+  measured = measure(lists);
+  if (measured.absent_member != 0) {
+    notice(pc, common::picture_print("Member ### - Node Number ### NOT in file!",
+                                     {static_cast<double>(measured.absent_member),
+                                      static_cast<double>(measured.absent_node)}));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,49 @@
+#include "tarvelo/reorder_search.h"
+
+#include "tarvelo/bandwidth_bounds.h"
+
+namespace tarvelo {
+
+ReorderFault reorder_fault(const BandwidthLists& lists) {
+  Measure measured = measure(lists);
+  if (measured.absent_member != 0) {
+    return {ReorderFault::Kind::absent_node, measured.absent_member, measured.absent_node};
+  }
+  for (int k = 1; k < lists.node_count; ++k) {
+    auto at = static_cast<std::size_t>(k);
+    if (lists.sorted_numbers[at] == lists.sorted_numbers[at + 1]) {
+      return {ReorderFault::Kind::number_twice, 0, lists.sorted_numbers[at]};
+    }
+  }
+  return {};
+}
+
+ReorderSearch::ReorderSearch(const BandwidthLists& lists)
+    : lists_(lists),
+      graph_(node_graph(lists_)),
+      candidates_(candidate_orders(lists_, graph_)),
+      best_(first_best(candidates_)),
+      exact_(
+          graph_, bandwidth_lower_bound(graph_), best_.sequence, best_.bandwidth,
+          [this](const NodeSequence& sequence) { return measured_bandwidth(lists_, sequence); }) {}
+
+const CandidateOrder& ReorderSearch::first_best(const std::vector<CandidateOrder>& candidates) {
+  const CandidateOrder* best = &candidates.front();
+  for (const CandidateOrder& candidate : candidates) {
+    if (candidate.bandwidth < best->bandwidth) best = &candidate;
+  }
+  return *best;
+}
+
+void ReorderSearch::run(std::chrono::steady_clock::duration slice) {
+  exact_.run(slice);
+  if (exact_.best_bandwidth() < best_.bandwidth) {
+    best_ = {OrderMethod::exact_search, exact_.best(), exact_.best_bandwidth()};
+  }
+}
+
+void ReorderSearch::write_order(NodeList& order) const {
+  sequence_write_order(lists_, best_.sequence, order);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,175 @@
+// volmerik --reorder on jobs in a folder of their own: the one line it prints, its status,
+// and the mesh file written in the new order or left alone.
+#include "launcher/reorder_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/programs/tarvelo_lines.h"
+#include "tests/support/structures.h"
+#include "tests/support/temp_folder.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using tarvelo_test::member_file_line;
+using tarvelo_test::mesh_file;
+using tarvelo_test::node_file_line;
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Reordered {
+  int status;
+  std::string output;
+  std::string errors;
+};
+
+struct Job {
+  test_support::TempFolder folder;
+  fs::path mesh = folder.path() / "BRIDGE.MSH";
+
+  void write(const std::string& bytes) const { std::ofstream(mesh, std::ios::binary) << bytes; }
+  Reordered reorder(double seconds, bool write_it) const {
+    std::ostringstream output, errors;
+    int status =
+        reorder_command((folder.path() / "BRIDGE.JOB").string(), seconds, write_it, output, errors);
+    return {status, output.str(), errors.str()};
+  }
+};
+
+const std::string kNode1 = node_file_line("1", "0", "0", "0");
+const std::string kNode2 = node_file_line("2", "0", "5", "0");
+const std::string kNode5 = node_file_line("5", "5", "5", "0");
+
+TEST(ReorderCommand, PrintsOneLineAndWritesOnlyWhenAsked) {
+  Job job;
+  const std::string petersen =
+      test_support::mesh_file_bytes(test_support::petersen(), test_support::shuffled_order(10));
+  job.write(petersen);
+  Reordered looked = job.reorder(2, false);
+  EXPECT_EQ(looked.output, job.mesh.string() + ": bandwidth 9 -> 5 (proven minimum)\n");
+  EXPECT_EQ(looked.errors, "");
+  EXPECT_EQ(looked.status, 0);
+  EXPECT_EQ(bytes_of(job.mesh), petersen);
+
+  Reordered written = job.reorder(2, true);
+  EXPECT_EQ(written.output, looked.output);
+  EXPECT_EQ(written.status, 0);
+  std::vector<std::string> before = lines_of(petersen), after = lines_of(bytes_of(job.mesh));
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after, before);
+  // Only the ten node lines moved.
+  std::sort(before.begin() + 1, before.begin() + 11);
+  std::sort(after.begin() + 1, after.begin() + 11);
+  EXPECT_EQ(after, before);
+
+  // The file written is the best order: nothing left to gain, nothing written.
+  std::string best = bytes_of(job.mesh);
+  Reordered again = job.reorder(2, true);
+  EXPECT_EQ(again.output, job.mesh.string() + ": bandwidth 5 -> 5 (proven minimum)\n");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(bytes_of(job.mesh), best);
+}
+
+// Out of time at once: the best candidate order and the bound found without a search.
+TEST(ReorderCommand, NoTimeForTheSearchGivesTheLowerBound) {
+  Job job;
+  job.write(
+      test_support::mesh_file_bytes(test_support::grid(10, 10), test_support::shuffled_order(100)));
+  Reordered result = job.reorder(0, false);
+  EXPECT_EQ(result.output, job.mesh.string() + ": bandwidth 90 -> 10 (lower bound 7)\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(ReorderCommand, AMeshThatCannotBeReadOrReorderedGivesStatusTwoAndWhy) {
+  struct Case {
+    std::string mesh;  // none: no file
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"", ": the file is missing"},
+      {" 2 \r\n" + kNode1 + "\r\n",
+       ":2: cannot be read: the file ends before its records do (failure 62 at step 1030)"},
+      {mesh_file({kNode1, kNode5},
+                 {member_file_line("1", "5", "A"), member_file_line("1", "3", "B")}),
+       ": cannot be reordered: member 2 names node 3, which no node record has"},
+      {mesh_file({kNode1, kNode2, node_file_line("2", "9", "9", "9")},
+                 {member_file_line("1", "2", "A")}),
+       ": cannot be reordered: node number 2 is on more than one node record"},
+  };
+  for (const Case& c : cases) {
+    Job job;
+    if (!c.mesh.empty()) job.write(c.mesh);
+    Reordered result = job.reorder(2, true);
+    EXPECT_EQ(result.status, 2) << c.errors;
+    EXPECT_EQ(result.output, "") << c.errors;
+    EXPECT_EQ(result.errors, "volmerik: " + job.mesh.string() + c.errors + "\n");
+    if (!c.mesh.empty()) {
+      EXPECT_EQ(bytes_of(job.mesh), c.mesh);
+    }
+  }
+}
+
+TEST(ReorderCommand, NoMembersIsBandwidthZero) {
+  Job job;
+  job.write(mesh_file({kNode1, kNode2}, {}));
+  Reordered result = job.reorder(2, true);
+  EXPECT_EQ(result.output, job.mesh.string() + ": bandwidth 0 -> 0 (proven minimum)\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+// What the reader had to change would be filed for good: the new order is reported, and the
+// file left as it is.
+TEST(ReorderCommand, AFileTheReaderChangedIsNotWritten) {
+  Job job;
+  test_support::Structure path = test_support::path(130);
+  std::vector<int> order = test_support::made_order(130);
+  std::reverse(order.begin(), order.begin() + 64);
+  std::string bytes = test_support::mesh_file_bytes(path, order);
+  job.write(bytes);
+  Reordered result = job.reorder(2, true);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.output.find(": bandwidth "), std::string::npos) << result.output;
+  EXPECT_EQ(result.errors, "volmerik: " + job.mesh.string() +
+                               ":1: Maximum number of nodes is:  128\n" +
+                               "volmerik: " + job.mesh.string() +
+                               " is not written: it was not read as it stands\n");
+  EXPECT_EQ(bytes_of(job.mesh), bytes);
+}
+
+TEST(ReorderCommand, AFileThatMayNotBeWrittenIsLeftAsItIs) {
+  Job job;
+  std::string bytes =
+      test_support::mesh_file_bytes(test_support::petersen(), test_support::shuffled_order(10));
+  job.write(bytes);
+  fs::permissions(job.mesh, fs::perms(0444));
+  Reordered result = job.reorder(2, true);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output, job.mesh.string() + ": bandwidth 9 -> 5 (proven minimum)\n");
+  EXPECT_EQ(result.errors.substr(0, 10 + job.mesh.string().size() + 19),
+            "volmerik: " + job.mesh.string() + " cannot be written:");
+  EXPECT_EQ(bytes_of(job.mesh), bytes);
+}
+
+}  // namespace
+}  // namespace launcher
