@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -93,6 +94,36 @@ DecimalDigits scientific_digits(const char* text, const char* end) {
   return number;
 }
 
+// 10^power as a double, for powers from -64 to 63.
+double power_of_ten(int power) {
+  static const std::array<double, 128> powers = [] {
+    std::array<double, 128> table{};
+    for (int i = 0; i < 128; ++i) table[static_cast<std::size_t>(i)] = std::pow(10.0, i - 64);
+    return table;
+  }();
+  return powers[static_cast<std::size_t>(std::clamp(power, -64, 63) + 64)];
+}
+
+// The shortest digits that read back as the value are the value rounded to that many digits
+// when they are no more, and the step to the next single-precision value is smaller than the
+// step between numbers of that many digits: then no other such number lies as near. (Never
+// exactly equal, a power of two and a power of ten are here at least 1 % apart.) A lone 1 may
+// be the rounding of a value of the decade below, and is left to to_chars.
+std::optional<DecimalDigits> shortest_digits(float magnitude, int significant) {
+  char text[kTextRoom];
+  std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  DecimalDigits shortest = scientific_digits(text, written.ptr);
+  int n = static_cast<int>(shortest.digits.size());
+  if (n > significant || shortest.digits == "1") return std::nullopt;
+  // Infinite after the largest value.
+  float next = std::nextafter(magnitude, std::numeric_limits<float>::infinity());
+  double step = static_cast<double>(next) - static_cast<double>(magnitude);
+  int first_power = shortest.exponent + n - 1;
+  if (step >= power_of_ten(first_power - significant + 1)) return std::nullopt;
+  return shortest;
+}
+
 // The two forms written into out; their ends.
 char* put_fixed_form(char* out, const DecimalDigits& number) {
   const std::string& d = number.digits;
@@ -135,6 +166,9 @@ DecimalDigits decimal_digits(float magnitude, int significant) {
     if (length == significant + 1 && exact->digits % 10 == 5) {
       return without_trailing_zeros(exact->digits / 10 + 1, exact->exponent + 1);
     }
+  }
+  if (std::optional<DecimalDigits> shortest = shortest_digits(magnitude, significant)) {
+    return *shortest;
   }
   // Anything else to_chars rounds to the nearest, as the rule wants.
   char text[160];

@@ -229,6 +229,9 @@ TEST(NumberTextAgainstTheOldMethod, EveryValueWhereHalvesCarriesAndFormsChange) 
       // Halves in eighths, the carry of 9999999.5 to 1E+07, the exponent form from 1E+07 on,
       // whole numbers ending in 5 and the carry of 99999995 to 1E+08.
       {1e6f, 1e8f},
+      // From 2^33 on, the step between single-precision values is more than 1000, the step
+      // of seven digits.
+      {1e9f, 1e10f},
   };
   for (const Decade& decade : decades) {
     std::vector<float> differ = values_that_differ(decade.first, decade.last, [](float value) {
@@ -265,6 +268,16 @@ TEST(NumberTextAgainstTheOldMethod, DigitsOfEveryLengthOverTheWholeRange) {
   differ = values_that_differ(std::numeric_limits<float>::denorm_min(),
                               std::numeric_limits<float>::max(), same_for_every_length, 1021);
   EXPECT_TRUE(differ.empty()) << listed(differ);
+
+  // Both ends of the range whole: the smallest subnormal values and the largest values.
+  const float ends[][2] = {
+      {std::numeric_limits<float>::denorm_min(), 1e-40f},
+      {3.4e38f, std::numeric_limits<float>::max()},
+  };
+  for (const auto& [first, last] : ends) {
+    differ = values_that_differ(first, last, same_for_every_length);
+    EXPECT_TRUE(differ.empty()) << listed(differ);
+  }
 }
 
 TEST(FitNumberAgainstTheOldMethod, EveryWidthOverTheWholeRange) {
