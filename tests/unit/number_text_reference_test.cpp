@@ -171,10 +171,19 @@ common::FittedNumber fit_real(double value, int width) {
 namespace common {
 namespace {
 
+// Under the sanitizers, which make the comparison some seventy times slower, every 127th value
+// of those named: the other builds compare them all.
+#ifdef SUITE_SANITIZED
+constexpr int kEvery = 127;
+#else
+constexpr int kEvery = 1;
+#endif
+
 // The values from first to last, both positive, whose results differ (the first few of them),
 // the range shared out among threads.
 std::vector<float> values_that_differ(float first, float last,
                                       const std::function<bool(float)>& same, int stride = 1) {
+  stride *= kEvery;
   auto from = std::bit_cast<std::uint32_t>(first);
   auto to = std::bit_cast<std::uint32_t>(last);
   unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -260,7 +269,8 @@ TEST(NumberTextAgainstTheOldMethod, DigitsOfEveryLengthOverTheWholeRange) {
     }
   }
   std::vector<float> differ;
-  for (float value : few_bits) {
+  for (std::size_t i = 0; i < few_bits.size(); i += kEvery) {
+    float value = few_bits[i];
     if (value != 0 && !same_for_every_length(value) && differ.size() < 10) differ.push_back(value);
   }
   EXPECT_TRUE(differ.empty()) << listed(differ);
