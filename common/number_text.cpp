@@ -153,7 +153,20 @@ char* put_exponent_form(char* out, const DecimalDigits& number) {
   *out++ = power < 0 ? '-' : '+';
   int magnitude = std::abs(power);
   if (magnitude < 10) *out++ = '0';
-  return std::to_chars(out, out + 4, magnitude).ptr;
+  return std::to_chars(out, out + 12, magnitude).ptr;
+}
+
+// A text that put writes into room characters at most: made on the stack when it is short,
+// as number texts are; the fixed form of a large or small value runs to dozens of characters.
+template <class Put>
+std::string text_of(std::size_t room, Put put) {
+  if (room <= kTextRoom) {
+    char text[kTextRoom];
+    return std::string(text, put(text));
+  }
+  std::string text(room, ' ');
+  text.resize(static_cast<std::size_t>(put(text.data()) - text.data()));
+  return text;
 }
 
 }  // namespace
@@ -179,13 +192,13 @@ DecimalDigits decimal_digits(float magnitude, int significant) {
 }
 
 std::string fixed_form(const DecimalDigits& number) {
-  char text[64];
-  return std::string(text, put_fixed_form(text, number));
+  std::size_t room = number.digits.size() + static_cast<std::size_t>(std::abs(number.exponent)) + 2;
+  return text_of(room, [&](char* out) { return put_fixed_form(out, number); });
 }
 
 std::string exponent_form(const DecimalDigits& number) {
-  char text[kTextRoom];
-  return std::string(text, put_exponent_form(text, number));
+  return text_of(number.digits.size() + 16,
+                 [&](char* out) { return put_exponent_form(out, number); });
 }
 
 std::string number_text(int value) {
