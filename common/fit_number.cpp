@@ -1,14 +1,18 @@
 #include "common/fit_number.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "common/number_reading.h"
 #include "common/number_text.h"
 
 namespace common {
 namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The text as field put would leave it: a positive number loses its sign blank first.
 bool fits(const std::string& text, int width) {
@@ -29,32 +33,52 @@ float to_single(double value) {
   return static_cast<float>(value);
 }
 
+// The length of the fixed form, which runs to dozens of digits for a large or small value:
+// such a text is never made.
+int fixed_length(const DecimalDigits& number) {
+  int n = static_cast<int>(number.digits.size());
+  int whole = number.exponent + n;
+  if (whole <= 0) return 1 - whole + n;
+  return number.exponent >= 0 ? whole : n + 1;
+}
+
+// What a text of ours (a sign, digits, a point, an exponent) reads as, kept in single
+// precision as the records keep reals: the number reading of it, without its tidying.
+float read_back(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return static_cast<float>(value);
+}
+
 }  // namespace
 
 FittedNumber fit_real(double value, int width) {
   float single = to_single(value);
   bool clamped = std::fabs(value) > std::numeric_limits<float>::max();
   std::string text = number_text(single);
-  if (fits(text, width)) return FittedNumber{text, clamped};
+  if (fits(text, width)) return FittedNumber{std::move(text), clamped};
 
-  std::string sign = single < 0 ? "-" : "";
+  bool negative = single < 0;
+  int room = width - (negative ? 1 : 0);
   std::string nearest;
   double nearest_error = std::numeric_limits<double>::infinity();
   for (int significant = 1; significant <= 9; ++significant) {
     DecimalDigits digits = decimal_digits(std::fabs(single), significant);
-    for (const std::string& form : {fixed_form(digits), exponent_form(digits)}) {
-      std::string candidate = sign + form;
+    for (bool fixed : {true, false}) {
+      if (fixed && fixed_length(digits) > room) continue;
+      std::string candidate = fixed ? fixed_form(digits) : exponent_form(digits);
+      if (negative) candidate.insert(candidate.begin(), '-');
       if (static_cast<int>(candidate.size()) > width) continue;
-      float read_back = static_cast<float>(read_number(candidate));
+      float back = read_back(candidate);
       // The number text of what it reads as, where that fits, so that the stored text
       // reads and files again as itself.
-      std::string own_text = number_text(read_back);
-      if (fits(own_text, width)) candidate = own_text;
-      if (read_back == single) return FittedNumber{candidate, clamped};
-      double error = std::fabs(static_cast<double>(read_back) - static_cast<double>(single));
+      std::string own_text = number_text(back);
+      if (fits(own_text, width)) candidate = std::move(own_text);
+      if (back == single) return FittedNumber{std::move(candidate), clamped};
+      double error = std::fabs(static_cast<double>(back) - static_cast<double>(single));
       if (error < nearest_error) {
         nearest_error = error;
-        nearest = candidate;
+        nearest = std::move(candidate);
       }
     }
   }
@@ -67,8 +91,8 @@ FittedNumber fit_real(double value, int width) {
 FittedNumber fit_whole(double value, int width) {
   width = std::min(width, 9);
   double whole = round_half_even(value);
-  double largest = std::pow(10.0, width) - 1;
-  double smallest = width > 1 ? -(std::pow(10.0, width - 1) - 1) : 0;
+  double largest = (width >= 0 ? kPowersOfTen[width] : std::pow(10.0, width)) - 1;
+  double smallest = width > 1 ? -(kPowersOfTen[width - 1] - 1) : 0;
   if (std::isnan(whole)) whole = 0;
   if (whole >= smallest && whole <= largest) {
     return FittedNumber{without_sign_blank(number_text(static_cast<int>(whole))), false};

@@ -40,21 +40,28 @@ int last_record(const std::vector<RecordLine>& lines, int lines_in_use) {
 }
 
 void field_put(RecordLine& line, std::string_view value, int column, int width, bool numeric) {
-  std::string text(value);
+  if (width <= 0 || column < 1 || column > 80) return;
+  // The text as it stands in the field: where it begins there, and its characters.
+  std::string_view text = value;
   std::size_t size = static_cast<std::size_t>(width);
+  std::size_t text_at = 0;
   if (numeric) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    if (text.size() > size) text = text.substr(text.size() - size);
-    text.insert(0, size - text.size(), ' ');
+    std::size_t last = text.find_last_not_of(' ');
+    text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    if (text.size() > size) text.remove_prefix(text.size() - size);
+    text_at = size - text.size();
   } else {
     std::size_t first = text.find_first_not_of(' ');
-    text.erase(0, first == std::string::npos ? text.size() : first);
-    if (text.size() > size) text.resize(size);
-    text.append(size - text.size(), ' ');
+    text.remove_prefix(first == std::string_view::npos ? text.size() : first);
+    if (text.size() > size) text = text.substr(0, size);
   }
-  for (int i = 0; i < width && column - 1 + i < 80; ++i) {
-    line[static_cast<std::size_t>(column - 1 + i)] = text[static_cast<std::size_t>(i)];
-  }
+  // Blanks, the text and blanks again, written straight into the line up to column 80.
+  char* field = line.data() + (column - 1);
+  std::size_t room = std::min(size, static_cast<std::size_t>(81 - column));
+  std::size_t text_end = std::min(text_at + text.size(), room);
+  std::fill(field, field + std::min(text_at, room), ' ');
+  if (text_at < text_end) std::copy_n(text.data(), text_end - text_at, field + text_at);
+  std::fill(field + text_end, field + room, ' ');
 }
 
 std::string field_get(const RecordLine& line, int column, int width) {

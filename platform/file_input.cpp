@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -26,13 +27,18 @@ class FileInput : public InputChannel {
     if (error_ != 0) return failure_from_errno(error_);
     while (true) {
       if (next_ == buffer_.size() && !fill()) break;
-      char c = buffer_[next_++];
-      if (c == '\n') break;
-      if (c == kEndOfFileMark) {
-        ended_ = true;
-        break;
-      }
-      if (line.size() < kLongestLine) line.push_back(c);
+      // The buffer's bytes up to the line end or the end-of-file mark go in at once.
+      const char* begin = buffer_.data() + next_;
+      const char* end = buffer_.data() + buffer_.size();
+      const char* stop =
+          std::find_if(begin, end, [](char c) { return c == '\n' || c == kEndOfFileMark; });
+      auto length = static_cast<std::size_t>(stop - begin);
+      line.append(begin, std::min(length, kLongestLine - std::min(line.size(), kLongestLine)));
+      next_ += length;
+      if (stop == end) continue;
+      ++next_;
+      if (*stop == kEndOfFileMark) ended_ = true;
+      break;
     }
     if (error_ != 0) return failure_from_errno(error_);
     if (!line.empty() && line.back() == '\r') line.pop_back();

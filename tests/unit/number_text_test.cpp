@@ -162,6 +162,8 @@ TEST(FieldPut, WritesNothingPastColumnEighty) {
   RecordLine line = blank_line();
   field_put(line, "ABCDEF", 78, 6, false);
   EXPECT_EQ(std::string(line_text(line).substr(77)), "ABC");
+  field_put(line, "12345", 77, 6, true);  // " 12345" from column 77
+  EXPECT_EQ(std::string(line_text(line).substr(75)), "  123");
 }
 
 struct FitCase {

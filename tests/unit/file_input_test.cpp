@@ -1,0 +1,63 @@
+// A file read line by line: its line ends, its end-of-file mark, lines longer than any record
+// and lines that run across the reads the channel makes.
+#include "platform/file_input.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+struct LinesCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+// Every line of the file, until the channel says it is at its end.
+std::vector<std::string> lines_of(const std::string& bytes) {
+  test_support::TempFolder folder;
+  std::filesystem::path path = folder.path() / "LINES";
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::unique_ptr<InputChannel> channel;
+  EXPECT_EQ(open_file_input(path, channel), failure::kNone);
+  std::vector<std::string> lines;
+  while (!channel->at_end()) {
+    std::string line;
+    EXPECT_EQ(channel->read_line(line), failure::kNone);
+    lines.push_back(line);
+  }
+  std::string past;
+  EXPECT_EQ(channel->read_line(past), failure::kInputPastEnd);
+  return lines;
+}
+
+TEST(FileInput, CutsTheFileIntoItsLines) {
+  // The channel reads 8192 bytes at a time: the third line runs from one read into the next.
+  const std::string a(4000, 'a'), b(4000, 'b'), across(1000, 'x');
+  const std::string longest(4096, 'b');
+  const LinesCase cases[] = {
+      {"CR LF", "12\r\n 3 \r\n", {"12", " 3 "}},
+      {"LF alone", "12\n3\n", {"12", "3"}},
+      {"no end to the last line", "12\r\n3", {"12", "3"}},
+      {"blank lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+      {"a CR inside a line stays", "1\r2\r\n", {"1\r2"}},
+      {"the end-of-file mark ends it",
+       "1\r\n2\x1a"
+       "3\r\n4\r\n",
+       {"1", "2"}},
+      {"nothing", "", {}},
+      {"a line across two reads", a + "\r\n" + b + "\r\n" + across + "\r\n", {a, b, across}},
+      {"the rest of a long line is passed over", longest + "cc\r\nnext\r\n", {longest, "next"}},
+      {"a long line across reads", std::string(9000, 'c') + "\nd\n", {std::string(4096, 'c'), "d"}},
+  };
+  for (const LinesCase& c : cases) EXPECT_EQ(lines_of(c.bytes), c.lines) << c.what;
+}
+
+}  // namespace
+}  // namespace platform
