@@ -20,6 +20,7 @@ longest_input() {
   esac
 }
 
+failed=0
 shopt -s nullglob
 fuzzers=("$bin"/*_fuzzer)
 if [ ${#fuzzers[@]} -eq 0 ]; then
@@ -38,9 +39,17 @@ for fuzzer in "${fuzzers[@]}"; do
   # A failing input is kept beside the corpus, not in the folder the script runs in. Without
   # the hit counts as features, a longer file is no new find for going round the same loops
   # more often: the corpus stays small and quick, and in a minute it reached more edges.
+  log="$corpus/../$name.log"
+  status=0
   "$fuzzer" -max_total_time="$seconds" -max_len="$(longest_input "$target")" -timeout=10 \
     -use_counters=0 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$corpus/../$name-" \
-    "${folders[@]}" 2>&1 | grep -E "DONE|ERROR|SUMMARY|round trip|Test unit|exec_per_sec" || true
-  test "${PIPESTATUS[0]}" -eq 0
+    "${folders[@]}" >"$log" 2>&1 || status=$?
+  grep -E "DONE|ERROR|SUMMARY|round trip|Test unit|exec_per_sec" "$log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "$name failed (status $status); the input that failed is beside its corpus:" >&2
+    tail -n 40 "$log" >&2
+    failed=1
+  fi
 done
+exit "$failed"
