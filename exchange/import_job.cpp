@@ -12,10 +12,10 @@
 #include "exchange/staged_disk.h"
 #include "exchange/unchanged_numbers.h"
 #include "jobcheck/check_report.h"
-#include "jobcheck/failure_words.h"
 #include "jobcheck/job_check.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
+#include "platform/failure.h"
 #include "platform/file_disk.h"
 #include "platform/regular_file.h"
 #include "quendol/quendol.h"
@@ -145,7 +145,7 @@ class Importer {
         platform::read_regular_file(exchange_folder_ / read.file, kLargestFile, bytes);
     std::string problem;
     if (failed) {
-      problem = "cannot be read: " + jobcheck::failure_words(failed) + " (failure " +
+      problem = "cannot be read: " + std::string(platform::failure_words(failed)) + " (failure " +
                 std::to_string(failed) + ")";
     } else if (bytes.size() > kLargestFile) {
       problem = "cannot be read: larger than any list of a job (" +

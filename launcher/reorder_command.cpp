@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "common/error_handler.h"
-#include "jobcheck/failure_words.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
 #include "launcher/launch_request.h"
+#include "platform/failure.h"
 #include "platform/file_disk.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/reorder_search.h"
@@ -56,8 +56,8 @@ std::string write_in_order(const LaunchRequest& launch, const tarvelo::MeshRecor
   try {
     tarvelo::write_mesh_file(program.frame(), mesh, order);
   } catch (const common::UnattendedFailure& failed) {
-    return jobcheck::failure_words(failed.code) + " (failure " + std::to_string(failed.code) +
-           " at step " + std::to_string(failed.step) + ")";
+    return std::string(platform::written_failure_words(failed.code)) + " (failure " +
+           std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")";
   }
   return "";
 }
