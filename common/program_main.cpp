@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/suite_version.h"
-#include "platform/standard_files.h"
+#include "platform/files/standard_files.h"
 #include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 

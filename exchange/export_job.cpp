@@ -8,7 +8,7 @@
 #include "exchange/list_writing.h"
 #include "exchange/staged_disk.h"
 #include "jobcheck/job_files.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 
 namespace exchange {
 namespace {

@@ -9,7 +9,7 @@
 #include "jobcheck/unattended_pc.h"
 #include "launcher/launch_request.h"
 #include "platform/failure.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/reorder_search.h"
 #include "tarvelo/tarvelo.h"

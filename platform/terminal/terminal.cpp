@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "platform/devices.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "platform/printer.h"
 #include "platform/stop_request.h"
 #include "platform/terminal/curses_graphics.h"

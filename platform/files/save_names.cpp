@@ -1,4 +1,4 @@
-#include "platform/save_names.h"
+#include "platform/files/save_names.h"
 
 #include <random>
 #include <string>

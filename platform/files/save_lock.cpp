@@ -1,4 +1,4 @@
-#include "platform/save_lock.h"
+#include "platform/files/save_lock.h"
 
 #include <sys/file.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "platform/link_target.h"
+#include "platform/files/link_target.h"
 
 #include <sys/stat.h>
 

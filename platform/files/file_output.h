@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/disk.h"
-#include "platform/save_hooks.h"
+#include "platform/files/save_hooks.h"
 
 namespace platform {
 

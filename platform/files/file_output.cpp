@@ -1,4 +1,4 @@
-#include "platform/file_output.h"
+#include "platform/files/file_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/file_failure.h"
-#include "platform/in_place_output.h"
-#include "platform/replacing_output.h"
-#include "platform/rollback_journal.h"
+#include "platform/files/file_failure.h"
+#include "platform/files/in_place_output.h"
+#include "platform/files/replacing_output.h"
+#include "platform/files/rollback_journal.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/replacing_output.h"
+#include "platform/files/replacing_output.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <optional>
 
-#include "platform/descriptor_io.h"
-#include "platform/file_failure.h"
-#include "platform/save_names.h"
+#include "platform/files/descriptor_io.h"
+#include "platform/files/file_failure.h"
+#include "platform/files/save_names.h"
+#include "platform/files/unnamed_file.h"
 #include "platform/stop_request.h"
-#include "platform/unnamed_file.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/file_failure.h"
+#include "platform/files/file_failure.h"
 
 namespace platform {
 

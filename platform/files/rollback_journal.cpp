@@ -1,4 +1,4 @@
-#include "platform/rollback_journal.h"
+#include "platform/files/rollback_journal.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/descriptor_io.h"
-#include "platform/save_lock.h"
-#include "platform/save_names.h"
-#include "platform/unnamed_file.h"
+#include "platform/files/descriptor_io.h"
+#include "platform/files/save_lock.h"
+#include "platform/files/save_names.h"
+#include "platform/files/unnamed_file.h"
 
 namespace platform {
 namespace {
@@ -93,8 +93,7 @@ Found read_journal(const fs::path& path) {
     if (errno != ENOENT && errno != ELOOP) found.error = errno;
     return found;
   }
-  if (::fstat(fd, &found.status) != 0 || !S_ISREG(found.status.st_mode) ||
-      !begins_as_journal(fd)) {
+  if (::fstat(fd, &found.status) != 0 || !S_ISREG(found.status.st_mode) || !begins_as_journal(fd)) {
     found.kind = Found::Kind::foreign;
   } else if (int error = read_all(fd, found.bytes)) {
     found.error = error;

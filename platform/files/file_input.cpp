@@ -1,4 +1,4 @@
-#include "platform/file_input.h"
+#include "platform/files/file_input.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/stop_request.h"
 
 namespace platform {

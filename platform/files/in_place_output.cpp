@@ -1,4 +1,4 @@
-#include "platform/in_place_output.h"
+#include "platform/files/in_place_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,11 +6,11 @@
 
 #include <cerrno>
 
-#include "platform/descriptor_io.h"
-#include "platform/file_failure.h"
-#include "platform/rollback_journal.h"
-#include "platform/save_lock.h"
-#include "platform/save_names.h"
+#include "platform/files/descriptor_io.h"
+#include "platform/files/file_failure.h"
+#include "platform/files/rollback_journal.h"
+#include "platform/files/save_lock.h"
+#include "platform/files/save_names.h"
 #include "platform/stop_request.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 
 #include <sys/stat.h>
 
-#include "platform/file_failure.h"
-#include "platform/file_input.h"
-#include "platform/file_output.h"
-#include "platform/link_target.h"
-#include "platform/rollback_journal.h"
+#include "platform/files/file_failure.h"
+#include "platform/files/file_input.h"
+#include "platform/files/file_output.h"
+#include "platform/files/link_target.h"
+#include "platform/files/rollback_journal.h"
 
 namespace platform {
 namespace {

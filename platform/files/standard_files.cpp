@@ -1,4 +1,4 @@
-#include "platform/standard_files.h"
+#include "platform/files/standard_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
