@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// One record as the programs hold it: exactly 80 characters.
+// One line the record editor edits, a record as the programs hold it: exactly 80 characters.
 using RecordLine = std::array<char, 80>;
 
 inline RecordLine blank_line() {
