@@ -21,9 +21,9 @@ void CheckingPass::record(int number) {
   pc_.screen.locate(row, column);
 }
 
-void CheckingPass::list(int count, const std::vector<RecordFinding>& findings) {
+void CheckingPass::list(const RecordList& records, const std::vector<RecordFinding>& findings) {
   auto next = findings.begin();
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 1; i <= records.count(); ++i) {
     record(i);
     for (; next != findings.end() && next->record == i; ++next) finding(next->code, i);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/messages.h"
+#include "common/record_list.h"
 
 namespace common {
 
@@ -31,9 +32,9 @@ class CheckingPass {
   void record(int number);
   // One finding: the message through the cursor entry.
   void finding(int code, int record_number) { messages_.at_cursor(code, record_number); }
-  // Records 1 to count, each number shown in turn with its findings after it; the findings
-  // are in record order.
-  void list(int count, const std::vector<RecordFinding>& findings);
+  // The records of the list, each number shown in turn with its findings after it; the
+  // findings are in record order.
+  void list(const RecordList& records, const std::vector<RecordFinding>& findings);
   // "Press ANY key to continue ..." when anything was found.
   void end();
 

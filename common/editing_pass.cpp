@@ -19,8 +19,8 @@ void draw_editing_screen(platform::Pc& pc, const RecordKind& kind) {
   platform::TextScreen& screen = pc.screen;
   screen.set_colour(7, 0);
   screen.clear();
-  for (int i = 0; i < 4; ++i)
-    screen.fast_print(2 + i, 1, kind.header_lines[static_cast<std::size_t>(i)]);
+  int row = 2;
+  for (const std::string& line : kind.header_lines) screen.fast_print(row++, 1, line);
   screen.fast_print(6, 1, std::string(80, static_cast<char>(223)));
   screen.set_colour(0, 7);
   for (const FieldTriple& field : kind.fields) {
@@ -38,17 +38,18 @@ void draw_editing_screen(platform::Pc& pc, const RecordKind& kind) {
       "          [F2] " + kDash + " EndEdit [F4] " + kDash + " Help    [F6] - DelLine [PgDn]");
 }
 
-int run_editing_pass(platform::Pc& pc, const EditingPass& pass) {
-  draw_editing_screen(pc, pass.kind);
-  if (!pass.title.empty()) pc.screen.fast_print(1, 5, pass.title);
-  pass.tables.format_table.back() = 0;
-  pass.tables.exit_request() = 0;
-  int lines_in_use = std::max(pass.count + 1, kMinimumLinesInUse);
+void run_editing_pass(platform::Pc& pc, RecordList& records, ServiceTables& tables,
+                      std::string_view title) {
+  draw_editing_screen(pc, records.kind());
+  if (!title.empty()) pc.screen.fast_print(1, 5, title);
+  tables.format_table.back() = 0;
+  tables.exit_request() = 0;
+  int lines_in_use = std::max(records.count() + 1, kMinimumLinesInUse);
   platform::menu_service(
-      pc, platform::MenuServiceCall{pass.lines, pass.limit + 1, lines_in_use,
-                                    pass.tables.format_table, pass.tables.position_table});
-  if (pass.tables.exit_request() == 1) throw EndProgram{};
-  return last_record(pass.lines, lines_in_use);
+      pc, platform::MenuServiceCall{records.line_array(), records.limit() + 1, lines_in_use,
+                                    tables.format_table, tables.position_table});
+  if (tables.exit_request() == 1) throw EndProgram{};
+  records.recount(lines_in_use);
 }
 
 }  // namespace common

@@ -30,10 +30,12 @@ FittedNumber fitted_item(const std::string& item, const FieldTriple& field) {
 
 }  // namespace
 
-RecordLine record_from_items(const std::vector<FileItem>& items,
-                             const std::vector<FieldTriple>& fields, std::string_view kind,
-                             int record_number, MessageRoutine& messages) {
-  RecordLine line = blank_line();
+void add_record(RecordList& records, std::span<const FileItem> items, std::string_view kind_name,
+                MessageRoutine& messages) {
+  int number = records.count() + 1;
+  RecordLine& line = records.record(number);
+  line = blank_line();
+  const std::vector<FieldTriple>& fields = records.kind().fields;
   for (std::size_t i = 0; i < fields.size() && i < items.size(); ++i) {
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
@@ -48,9 +50,9 @@ RecordLine record_from_items(const std::vector<FileItem>& items,
     }
     FittedNumber fitted = fitted_item(item.text, field);
     field_put(line, fitted.text, field.column, field.width, true);
-    if (fitted.changed) messages.fit_notices.note(kind, record_number, item.text, fitted.text);
+    if (fitted.changed) messages.fit_notices.note(kind_name, number, item.text, fitted.text);
   }
-  return line;
+  records.set_count(number);
 }
 
 }  // namespace common

@@ -17,7 +17,7 @@ FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
 RecordLine filed_line(RecordLine line, const std::vector<FieldTriple>& fields) {
   for (const FieldTriple& field : fields) {
     if (!field.numeric()) continue;
-    std::string text = field_get(line, field.column, field.width);
+    std::string text(field_get(line, field));
     std::erase(text, ' ');
     field_put(line, text, field.column, field.width, true);
   }
@@ -29,7 +29,7 @@ std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>
   std::string text;
   for (const FieldTriple& field : fields) {
     if (!text.empty()) text.push_back(' ');
-    text += field_get(filed, field.column, field.width);
+    text += field_get(filed, field);
   }
   return text;
 }

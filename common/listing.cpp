@@ -1,5 +1,6 @@
 #include "common/listing.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 constexpr std::string_view kContinuation = "    ";
+
+// A listing's lines are records of one text as wide as the line.
+const RecordKind& listing_kind() {
+  static const RecordKind kind{{{FieldKind::text, static_cast<int>(kLineWidth), 1}}, {}};
+  return kind;
+}
 
 // The first piece of text that fits in width columns: up to its last blank that fits, or cut
 // at the width when there is none.
@@ -27,9 +34,10 @@ bool run_listing(platform::Pc& pc, const Listing& listing,
   static const MessageTable kNoMessages{"", {}};
   MessageRoutine messages(pc, kNoMessages);
   ErrorHandler errors(pc, messages, {"", 0, 0});
-  std::vector<RecordLine> lines = listing_lines(listing.texts);
-  Report report{listing.letters,        listing.title, listing.name,
-                {listing.heading, " "}, lines,         static_cast<int>(lines.size()) - 1,
+  RecordList lines = listing_lines(listing.texts);
+  Report report{std::string(listing.letters),
+                listing.name,
+                {{listing.title, {listing.heading, " "}, lines}},
                 listing.steps};
   try {
     run(errors, report);
@@ -41,8 +49,8 @@ bool run_listing(platform::Pc& pc, const Listing& listing,
 
 }  // namespace
 
-std::vector<RecordLine> listing_lines(const std::vector<std::string>& texts) {
-  std::vector<RecordLine> lines{rule_line()};
+RecordList listing_lines(const std::vector<std::string>& texts) {
+  std::vector<RecordLine> lines;
   for (const std::string& text : texts) {
     std::string_view rest = text;
     std::size_t width = kLineWidth;
@@ -56,7 +64,10 @@ std::vector<RecordLine> listing_lines(const std::vector<std::string>& texts) {
       width = kLineWidth - kContinuation.size();
     }
   }
-  return lines;
+  RecordList listing(listing_kind(), static_cast<int>(lines.size()));
+  std::ranges::copy(lines, listing.line_array().begin() + 1);
+  listing.set_count(listing.limit());
+  return listing;
 }
 
 bool report_listing(platform::Pc& pc, const std::string& base_path, const Listing& listing) {

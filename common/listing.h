@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "common/record_line.h"
+#include "common/record_list.h"
 #include "common/report.h"
 #include "platform/pc.h"
 
 namespace common {
 
-// Texts of any length as the record lines of a report: line 0 the rule line, then each text
-// in lines of 80 characters, broken at a blank where it can be, a long one going on in
-// indented lines.
-std::vector<RecordLine> listing_lines(const std::vector<std::string>& texts);
+// Texts of any length as the records of a report: each text in lines of 80 characters,
+// broken at a blank where it can be, a long one going on in indented lines.
+RecordList listing_lines(const std::vector<std::string>& texts);
 
 // Texts as a report of the report frame, outside any program: the job check's list, say.
 struct Listing {

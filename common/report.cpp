@@ -8,6 +8,25 @@ namespace {
 const std::string kHyphens(28, '-');
 constexpr std::size_t kPrintZone = 14;
 
+void write_section(ReportWriter& writer, std::string_view data_file_name,
+                   const ReportSection& section) {
+  auto header = [&] {
+    for (const std::string& line : section.header_lines) writer.line(line);
+  };
+  if (!writer.to_screen()) {
+    writer.title_block(section.title, data_file_name);
+    if (!section.file_lead.empty()) writer.line(section.file_lead);
+    header();
+  }
+  write_record_pages(
+      writer,
+      [&] {
+        if (!section.screen_lead.empty()) writer.line(section.screen_lead);
+        header();
+      },
+      section.records);
+}
+
 }  // namespace
 
 ReportOutput choose_destination(platform::Pc& pc, std::string_view base_name,
@@ -73,14 +92,15 @@ void status_line_prompt(platform::Pc& pc, std::string_view prompt) {
 }
 
 void write_record_pages(ReportWriter& writer, const std::function<void()>& page_header,
-                        const std::vector<RecordLine>& lines, int count) {
+                        const RecordList& records) {
+  int count = records.count();
   for (int first = 1; first <= count; first += kRecordsPerPage) {
     if (writer.to_screen()) {
       writer.pc().screen.clear();
       page_header();
     }
     int last = std::min(first + kRecordsPerPage - 1, count);
-    for (int i = first; i <= last; ++i) writer.record(lines[static_cast<std::size_t>(i)]);
+    for (int n = first; n <= last; ++n) writer.record(records.record(n));
     if (writer.to_screen() && last < count) status_line_prompt(writer.pc(), kContinuePrompt);
   }
 }
@@ -100,14 +120,10 @@ void write_report(platform::Pc& pc, ErrorHandler& errors, const ReportOutput& ou
   errors.write_step([&] {
     ReportWriter writer(pc, errors, output, report.steps);
     writer.open();
-    auto header = [&] {
-      for (const std::string& line : report.header_lines) writer.line(line);
-    };
-    if (!writer.to_screen()) {
-      writer.title_block(report.title, report.data_file_name);
-      header();
+    for (std::size_t s = 0; s < report.sections.size(); ++s) {
+      if (s > 0 && writer.to_screen()) status_line_prompt(pc, kContinuePrompt);
+      write_section(writer, report.data_file_name, report.sections[s]);
     }
-    write_record_pages(writer, header, report.lines, report.count);
     if (writer.to_screen()) status_line_prompt(pc, kReturnPrompt);
     writer.close();
   });

@@ -8,6 +8,7 @@
 
 #include "common/error_handler.h"
 #include "common/record_line.h"
+#include "common/record_list.h"
 #include "platform/disk.h"
 #include "platform/pc.h"
 
@@ -66,24 +67,33 @@ inline constexpr std::string_view kReturnPrompt = " Press ENTER key to return...
 // A line prompt at row 25, column 1.
 void status_line_prompt(platform::Pc& pc, std::string_view prompt);
 
-// Records 1 to count, 16 to a page on the screen: each page on a cleared screen under its
+// The list's records, 16 to a page on the screen: each page on a cleared screen under its
 // page header, and " Press ENTER key to continue..." after a full page that more follow.
 void write_record_pages(ReportWriter& writer, const std::function<void()>& page_header,
-                        const std::vector<RecordLine>& lines, int count);
+                        const RecordList& records);
 
-// A report of one record list, as all three programs have them.
-struct Report {
-  std::string_view letters;  // of the disk file
-  std::string_view title;    // before the data file name in the title block
-  std::string data_file_name;
+// One record list of a report, under its title and its header lines.
+struct ReportSection {
+  std::string_view title;                 // before the data file name in the title block
   std::vector<std::string> header_lines;  // each written with a line end
-  const std::vector<RecordLine>& lines;
-  int count;
+  const RecordList& records;
+  // A line before the header lines, when not empty: on disk and printer after the title
+  // block, and atop every screen page, where it may say more.
+  std::string file_lead = {};
+  std::string screen_lead = {};
+};
+
+// A report of the programs: one section for each record list it prints.
+struct Report {
+  std::string letters;  // of the disk file: "CAT", "LC2"
+  std::string data_file_name;
+  std::vector<ReportSection> sections;
   ReportSteps steps;
 };
 
-// The report written to its output as one file-writing step: title block and header lines on
-// disk and printer, the records, the screen's prompts, closing.
+// The report written to its output as one file-writing step: each section's title block and
+// header lines on disk and printer, its records, " Press ENTER key to continue..." on the
+// screen before each section after the first, and the screen's last prompt; then closing.
 void write_report(platform::Pc& pc, ErrorHandler& errors, const ReportOutput& output,
                   const Report& report);
 

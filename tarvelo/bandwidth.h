@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/record_line.h"
+#include "common/record_list.h"
 #include "tarvelo/mesh_records.h"
 
 namespace tarvelo {
@@ -72,9 +72,8 @@ void move_entry(NodeList& list, int from, int to);
 // Node numbers from the node records' number fields, member ends from the members' two node
 // fields, each read and rounded half to even; values beyond 16 bits are clamped to the
 // nearest 16-bit value. Leaves the lookup built and node_records at the order as read.
-FillResult fill_lists(BandwidthLists& lists, const std::vector<common::RecordLine>& node_lines,
-                      int node_count, const std::vector<common::RecordLine>& member_lines,
-                      int member_count);
+FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
+                      const common::RecordList& members);
 void rebuild_lookup(BandwidthLists& lists);
 // measure_bandwidth on the lists, through the member places instead of a search per end.
 Measure measure(const BandwidthLists& lists);

@@ -76,7 +76,7 @@ void run_bandwidth_dialog(Tarvelo& program) {
   Pc& pc = program.frame().pc();
   const MeshRecords& mesh = program.mesh();
   // Only the resequencing sets another order, and only for the write that follows it.
-  fill_identity(program.write_order(), mesh.node_count);
+  fill_identity(program.write_order(), mesh.nodes.count());
 
   BandwidthLists lists;
   Measure original;
