@@ -1,5 +1,6 @@
 #include "common/file_record.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/fit_number.h"
@@ -20,6 +21,14 @@ std::string blank_control_characters(std::string text) {
 }
 
 namespace {
+
+// The one number item that the columns of a number field hold may have a carriage return
+// before or after it, which every reader skips as it skips a blank. As a blank it is filed
+// as one, so that the record reads back as it was read.
+std::string blank_carriage_returns(std::string text) {
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
 
 // A number read free-format, in the most exact text its field can keep.
 FittedNumber fitted_item(const std::string& item, const FieldTriple& field) {
@@ -45,7 +54,7 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
     }
     if (item.blank) continue;
     if (item.in_columns) {
-      field_put(line, item.text, field.column, field.width, true);
+      field_put(line, blank_carriage_returns(item.text), field);
       continue;
     }
     FittedNumber fitted = fitted_item(item.text, field);

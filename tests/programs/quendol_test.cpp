@@ -133,6 +133,18 @@ TEST_F(QuendolTest, ABlankFieldAndANameWithACommaReadBackAsTheyWereWritten) {
   EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 2", file_line(odd), file_line(kTie)}));
 }
 
+TEST_F(QuendolTest, ACarriageReturnInTheColumnsOfANumberIsABlankAndFilesBackAsRead) {
+  std::string filed = property_line("A,B", {"1", "2.1E+08", "5", "1", "", "", "3"});
+  std::string odd = filed;
+  odd[28] = '\r';  // a carriage return alone, before the shear modulus in its columns
+  write_property_file({odd});
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(common::line_text(program.records().record(1)), filed);
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 1", file_line(filed)}));
+}
+
 TEST_F(QuendolTest, HandWrittenFilesReadFreeFormat) {
   machine.write_file("BRIDGE.PRP",
                      "2\nSTEEL, 78.5 2.1E8 8.1e7 .01 1E-4 1E-4 2E-4\n"
