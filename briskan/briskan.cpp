@@ -9,9 +9,9 @@
 #include "briskan/load_report.h"
 #include "briskan/steps.h"
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/numbers/number_text.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
 
 namespace briskan {
 namespace {

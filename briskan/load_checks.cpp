@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "briskan/briskan_messages.h"
-#include "common/checking_pass.h"
+#include "common/screens/checking_pass.h"
 
 namespace briskan {
 namespace {

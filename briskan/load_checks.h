@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "briskan/load_cases.h"
-#include "common/checking_pass.h"
 #include "common/program_frame.h"
+#include "common/screens/checking_pass.h"
 
 namespace briskan {
 

@@ -1,9 +1,9 @@
 #include "briskan/load_file.h"
 
 #include "briskan/steps.h"
-#include "common/data_file_output.h"
-#include "common/joined_fields.h"
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
+#include "common/writing/data_file_output.h"
+#include "common/writing/joined_fields.h"
 
 namespace briskan {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "briskan/steps.h"
-#include "common/number_text.h"
-#include "common/report.h"
+#include "common/numbers/number_text.h"
+#include "common/reports/report.h"
 
 namespace briskan {
 namespace {

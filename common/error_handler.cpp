@@ -1,8 +1,8 @@
 #include "common/error_handler.h"
 
 #include "common/control.h"
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/numbers/number_text.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
 
 namespace common {
 

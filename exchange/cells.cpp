@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "briskan/load_records.h"
-#include "common/file_record.h"
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
+#include "common/reading/records_from_items.h"
 #include "platform/cp437.h"
 #include "platform/record_editor/fields.h"
 

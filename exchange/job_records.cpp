@@ -1,6 +1,6 @@
 #include "exchange/job_records.h"
 
-#include "common/file_record.h"
+#include "common/reading/records_from_items.h"
 #include "jobcheck/job_files.h"
 
 namespace exchange {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "briskan/load_cases.h"
-#include "common/messages.h"
+#include "common/screens/messages.h"
 #include "exchange/exchange_lists.h"
 #include "exchange/list_reading.h"
 #include "jobcheck/finding.h"

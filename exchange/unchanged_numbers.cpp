@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
 
 namespace exchange {
 namespace {

@@ -7,7 +7,7 @@
 #include "briskan/load_file.h"
 #include "common/control.h"
 #include "common/error_handler.h"
-#include "common/fit_notices.h"
+#include "common/screens/fit_notices.h"
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "quendol/quendol.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "common/data_file_input.h"
-#include "common/prompts.h"
+#include "common/reading/data_file_lines.h"
+#include "common/screens/prompts.h"
 
 namespace jobcheck {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/checking_pass.h"
+#include "common/screens/checking_pass.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "common/checking_pass.h"
 #include "common/program_frame.h"
 #include "common/record_list.h"
+#include "common/screens/checking_pass.h"
 
 namespace quendol {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "common/data_file_input.h"
-#include "common/data_file_output.h"
-#include "common/data_file_reader.h"
-#include "common/file_record.h"
-#include "common/item_stream.h"
-#include "common/joined_fields.h"
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
+#include "common/reading/data_file_lines.h"
+#include "common/reading/item_stream.h"
+#include "common/reading/line_items.h"
+#include "common/reading/records_from_items.h"
+#include "common/writing/data_file_output.h"
+#include "common/writing/joined_fields.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
 #include "quendol/steps.h"

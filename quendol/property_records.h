@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/data_file_reader.h"
+#include "common/file_layout.h"
 #include "common/record_kind.h"
 #include "common/record_list.h"
 

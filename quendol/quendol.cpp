@@ -1,9 +1,9 @@
 #include "quendol/quendol.h"
 
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/prompts.h"
-#include "common/report.h"
+#include "common/reports/report.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
 #include "quendol/property_checks.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"

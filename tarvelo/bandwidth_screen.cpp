@@ -1,6 +1,6 @@
 #include "tarvelo/bandwidth_screen.h"
 
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
 
 namespace tarvelo {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/checking_pass.h"
 #include "common/program_frame.h"
+#include "common/screens/checking_pass.h"
 #include "tarvelo/mesh_records.h"
 
 namespace tarvelo {

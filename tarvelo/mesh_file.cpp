@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/data_file_input.h"
-#include "common/data_file_output.h"
-#include "common/file_record.h"
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
+#include "common/reading/data_file_lines.h"
+#include "common/reading/records_from_items.h"
+#include "common/writing/data_file_output.h"
 #include "tarvelo/steps.h"
 #include "tarvelo/tarvelo_messages.h"
 

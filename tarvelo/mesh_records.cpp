@@ -1,6 +1,6 @@
 #include "tarvelo/mesh_records.h"
 
-#include "common/joined_fields.h"
+#include "common/writing/joined_fields.h"
 
 namespace tarvelo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/data_file_reader.h"
+#include "common/file_layout.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
 #include "common/record_list.h"

@@ -1,6 +1,6 @@
 #include "tarvelo/mesh_reports.h"
 
-#include "common/report.h"
+#include "common/reports/report.h"
 #include "tarvelo/steps.h"
 
 namespace tarvelo {

@@ -1,8 +1,8 @@
 #include "tarvelo/tarvelo.h"
 
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/prompts.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
 #include "tarvelo/bandwidth_dialog.h"
 #include "tarvelo/mesh_checks.h"
 #include "tarvelo/mesh_file.h"

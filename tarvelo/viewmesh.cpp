@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 #include "tarvelo/tarvelo_messages.h"
 #include "tarvelo/viewmesh_drawing.h"
 #include "tarvelo/viewmesh_help.h"

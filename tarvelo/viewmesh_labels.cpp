@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
 #include "common/record_line.h"
 
 namespace tarvelo {

@@ -1,4 +1,4 @@
-#include "common/item_stream.h"
+#include "common/reading/item_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/fit_number.h"
-#include "common/number_reading.h"
+#include "common/numbers/fit_number.h"
+#include "common/numbers/number_reading.h"
 #include "common/record_line.h"
 
 namespace common {

@@ -1,18 +1,6 @@
-#include "common/joined_fields.h"
+#include "common/writing/joined_fields.h"
 
 namespace common {
-
-FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {
-  FileLayout layout;
-  int column = 1;
-  for (const FieldTriple& field : fields) {
-    FieldTriple in_file = field;
-    in_file.column = column;
-    layout.fields.push_back(in_file);
-    column += field.width + 1;
-  }
-  return layout;
-}
 
 RecordLine filed_line(RecordLine line, const std::vector<FieldTriple>& fields) {
   for (const FieldTriple& field : fields) {

@@ -1,4 +1,4 @@
-#include "common/item_cursor.h"
+#include "common/reading/free_format_items.h"
 
 namespace common {
 namespace {

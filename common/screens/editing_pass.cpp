@@ -1,4 +1,4 @@
-#include "common/editing_pass.h"
+#include "common/screens/editing_pass.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
-#include "common/messages.h"
+#include "common/screens/messages.h"
 
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/numbers/number_text.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 

@@ -1,4 +1,4 @@
-#include "common/listing.h"
+#include "common/reports/listing.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include "common/control.h"
 #include "common/error_handler.h"
-#include "common/messages.h"
+#include "common/screens/messages.h"
 
 namespace common {
 namespace {

@@ -5,17 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/record_kind.h"
+#include "common/file_layout.h"
 
 namespace common {
-
-// Where a record's fields stand in a line of its data file, as the programs write it.
-struct FileLayout {
-  std::vector<FieldTriple> fields;  // columns counted from 1 in the file line
-  int comma_column = 0;             // a column that holds a comma, when not 0
-  // The length of such a line: up to the end of its last field.
-  std::size_t line_length() const;
-};
 
 // One item of a record. An item cut from the program's own columns is kept as it stands:
 // what the program wrote reads back as the same record, a field that stood blank included.

@@ -1,4 +1,4 @@
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 
 #include <string>
 

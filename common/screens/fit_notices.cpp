@@ -1,4 +1,4 @@
-#include "common/fit_notices.h"
+#include "common/screens/fit_notices.h"
 
 namespace common {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/number_text.h"
+#include "common/numbers/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "common/data_file_reader.h"
+#include "common/reading/line_items.h"
 
 #include <algorithm>
 
-#include "common/item_cursor.h"
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
+#include "common/reading/free_format_items.h"
 
 namespace common {
 namespace {
@@ -22,14 +22,6 @@ std::string_view field_text(std::string_view line, const FieldTriple& field) {
 }
 
 }  // namespace
-
-std::size_t FileLayout::line_length() const {
-  std::size_t end = 0;
-  for (const FieldTriple& field : fields) {
-    end = std::max(end, static_cast<std::size_t>(field.column - 1 + field.width));
-  }
-  return end;
-}
 
 std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
                                                         const FileLayout& layout) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/record_list.h"
-#include "common/report.h"
+#include "common/reports/report.h"
 #include "platform/pc.h"
 
 namespace common {

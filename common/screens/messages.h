@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/fit_notices.h"
+#include "common/screens/fit_notices.h"
 #include "platform/pc.h"
 
 namespace common {

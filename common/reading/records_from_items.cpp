@@ -1,10 +1,10 @@
-#include "common/file_record.h"
+#include "common/reading/records_from_items.h"
 
 #include <algorithm>
 #include <string>
 
-#include "common/fit_number.h"
-#include "common/number_reading.h"
+#include "common/numbers/fit_number.h"
+#include "common/numbers/number_reading.h"
 
 namespace common {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/data_file_reader.h"
 #include "common/error_handler.h"
-#include "common/item_cursor.h"
+#include "common/reading/free_format_items.h"
+#include "common/reading/line_items.h"
 #include "platform/disk.h"
 
 namespace common {

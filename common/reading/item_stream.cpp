@@ -1,7 +1,7 @@
-#include "common/item_stream.h"
+#include "common/reading/item_stream.h"
 
-#include "common/data_file_input.h"
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
+#include "common/reading/data_file_lines.h"
 
 namespace common {
 namespace {

@@ -1,7 +1,7 @@
-#include "common/data_file_input.h"
+#include "common/reading/data_file_lines.h"
 
-#include "common/data_file_reader.h"
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
+#include "common/reading/line_items.h"
 
 namespace common {
 

@@ -1,7 +1,7 @@
-#include "common/checking_pass.h"
+#include "common/screens/checking_pass.h"
 
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/numbers/number_text.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
-#include "common/data_file_output.h"
+#include "common/writing/data_file_output.h"
 
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 

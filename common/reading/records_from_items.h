@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/data_file_reader.h"
-#include "common/messages.h"
+#include "common/reading/line_items.h"
 #include "common/record_list.h"
+#include "common/screens/messages.h"
 
 namespace common {
 

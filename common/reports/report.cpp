@@ -1,6 +1,6 @@
-#include "common/report.h"
+#include "common/reports/report.h"
 
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 namespace {

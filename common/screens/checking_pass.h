@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/messages.h"
 #include "common/record_list.h"
+#include "common/screens/messages.h"
 
 namespace common {
 

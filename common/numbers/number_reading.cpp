@@ -1,4 +1,4 @@
-#include "common/number_reading.h"
+#include "common/numbers/number_reading.h"
 
 #include <charconv>
 #include <cmath>
