@@ -43,7 +43,7 @@ class LoadFileReader {
   void records(common::RecordList& records, int given, const std::string& kind_name,
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     while (records.count() < given) {
-      std::vector<common::FileItem> items = items_.record_items(layout, step);
+      std::vector<common::FileItem> items = items_.next_record(layout, step);
       if (file_lines) file_lines->push_back(items_.line_number());
       common::add_record(records, items, kind_name, frame_.messages());
     }

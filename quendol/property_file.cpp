@@ -29,7 +29,7 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
   }
   while (records.count() < count) {
     std::vector<common::FileItem> record =
-        items.record_items(property_file_layout(), step::kReadRecord);
+        items.next_record(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     common::add_record(records, record, "Property", frame.messages());
   }

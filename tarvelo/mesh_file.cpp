@@ -40,7 +40,7 @@ class MeshReader {
     while (records.count() < std::min(given, records.limit())) {
       std::string line = common::read_data_line(frame_.errors(), file_, step);
       if (file_lines) file_lines->push_back(file_.lines_read());
-      common::add_record(records, common::record_items(line, layout), kind_name, frame_.messages());
+      common::add_record(records, common::line_items(line, layout), kind_name, frame_.messages());
     }
   }
 

@@ -9,7 +9,7 @@ bool is_gap(char c) {
 
 }  // namespace
 
-std::string ItemCursor::number_item() {
+std::string FreeFormatItems::number_item() {
   skip_gaps();
   std::size_t start = at_;
   while (at_ < line_.size() && !is_gap(line_[at_]) && line_[at_] != ',') ++at_;
@@ -18,7 +18,7 @@ std::string ItemCursor::number_item() {
   return item;
 }
 
-std::string ItemCursor::text_item() {
+std::string FreeFormatItems::text_item() {
   skip_gaps();
   if (at_ < line_.size() && line_[at_] == '"') {
     std::size_t close = line_.find('"', at_ + 1);
@@ -35,18 +35,18 @@ std::string ItemCursor::text_item() {
   return item;
 }
 
-bool ItemCursor::has_items() const {
+bool FreeFormatItems::has_items() const {
   for (std::size_t i = at_; i < line_.size(); ++i) {
     if (!is_gap(line_[i])) return true;
   }
   return false;
 }
 
-void ItemCursor::skip_gaps() {
+void FreeFormatItems::skip_gaps() {
   while (at_ < line_.size() && is_gap(line_[at_])) ++at_;
 }
 
-void ItemCursor::skip_separator() {
+void FreeFormatItems::skip_separator() {
   skip_gaps();
   if (at_ < line_.size() && line_[at_] == ',') ++at_;
 }

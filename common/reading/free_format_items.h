@@ -9,10 +9,10 @@ namespace common {
 // skips blanks and tabs and ends at a blank, a tab, a comma or the line end; a text item
 // skips leading blanks and ends at a comma or the line end, or runs between double quotes.
 // The blanks after an item and one comma belong to it.
-class ItemCursor {
+class FreeFormatItems {
  public:
-  ItemCursor() = default;
-  explicit ItemCursor(std::string_view line) : line_(line) {}
+  FreeFormatItems() = default;
+  explicit FreeFormatItems(std::string_view line) : line_(line) {}
 
   std::string number_item();
   std::string text_item();

@@ -40,14 +40,14 @@ int ItemStream::count(int step) {
   return count_value(read_number(item));
 }
 
-std::vector<FileItem> ItemStream::record_items(const FileLayout& layout, int step) {
+std::vector<FileItem> ItemStream::next_record(const FileLayout& layout, int step) {
   // A blank line as long as the writer makes it is a record whose fields are all blank, and
   // so is a shorter one in a file as the program writes it; any other is passed over.
   while (!cursor_.has_items()) {
     next_line(step);
     begun_on_ = line_number_;
     if (auto fixed = own_record(layout)) {
-      cursor_ = ItemCursor();
+      cursor_ = FreeFormatItems();
       return *fixed;
     }
   }
@@ -62,7 +62,7 @@ std::vector<FileItem> ItemStream::record_items(const FileLayout& layout, int ste
 
 void ItemStream::next_line(int step) {
   line_ = read_data_line(errors_, file_, step);
-  cursor_ = ItemCursor(line_);
+  cursor_ = FreeFormatItems(line_);
   ++line_number_;
 }
 

@@ -34,7 +34,7 @@ class ItemStream {
   // stay blank; otherwise the items come from the stream. While the file is, line for line,
   // as the program writes it, a shorter line laid out so (an editor cut its trailing blanks)
   // is cut at the columns too, and a blank line is a record of blank fields.
-  std::vector<FileItem> record_items(const FileLayout& layout, int step);
+  std::vector<FileItem> next_record(const FileLayout& layout, int step);
 
   // The file line, counted from 1, on which the last item or record read began.
   int line_number() const { return begun_on_; }
@@ -48,7 +48,7 @@ class ItemStream {
   ErrorHandler& errors_;
   platform::InputChannel& file_;
   std::string line_;
-  ItemCursor cursor_;
+  FreeFormatItems cursor_;
   int line_number_ = 0;
   int begun_on_ = 0;
   // Every line so far as the program writes it: counts plain-printed, records in columns.

@@ -10,7 +10,7 @@ namespace {
 
 // A field's text as the free-format reader takes it: one number item and nothing else.
 bool is_one_item(std::string_view text) {
-  ItemCursor cursor(text);
+  FreeFormatItems cursor(text);
   cursor.number_item();
   return !cursor.has_items() && text.find(',') == std::string_view::npos;
 }
@@ -63,9 +63,9 @@ bool justified_in_columns(std::string_view line, const FileLayout& layout) {
   return true;
 }
 
-std::vector<FileItem> record_items(std::string_view line, const FileLayout& layout) {
+std::vector<FileItem> line_items(std::string_view line, const FileLayout& layout) {
   if (auto fixed = fixed_column_items(line, layout)) return *fixed;
-  ItemCursor cursor(line);
+  FreeFormatItems cursor(line);
   std::vector<FileItem> items;
   for (const FieldTriple& field : layout.fields) {
     items.push_back(FileItem{field.numeric() ? cursor.number_item() : cursor.text_item()});
@@ -74,7 +74,7 @@ std::vector<FileItem> record_items(std::string_view line, const FileLayout& layo
 }
 
 std::optional<double> count_item(std::string_view line) {
-  std::string item = ItemCursor(line).number_item();
+  std::string item = FreeFormatItems(line).number_item();
   if (!holds_number(item)) return std::nullopt;
   return read_number(item);
 }

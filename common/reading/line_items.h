@@ -35,7 +35,7 @@ bool justified_in_columns(std::string_view line, const FileLayout& layout);
 // was written. Any other line is read free-format: a number item ends at a blank, a tab, a
 // comma or the line end; a text item ends at a comma or the line end, or runs between double
 // quotes. Items the line does not have read as empty (a number then reads as 0).
-std::vector<FileItem> record_items(std::string_view line, const FileLayout& layout);
+std::vector<FileItem> line_items(std::string_view line, const FileLayout& layout);
 
 // The first number item of a line, if it holds one.
 std::optional<double> count_item(std::string_view line);
