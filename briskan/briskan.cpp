@@ -9,9 +9,9 @@
 #include "briskan/load_report.h"
 #include "briskan/steps.h"
 #include "common/control.h"
-#include "common/numbers/number_text.h"
 #include "common/screens/editing_pass.h"
 #include "common/screens/prompts.h"
+#include "common/text/number_text.h"
 
 namespace briskan {
 namespace {

@@ -6,10 +6,10 @@
 #include "briskan/load_file.h"
 #include "briskan/steps.h"
 #include "common/control.h"
-#include "common/numbers/number_reading.h"
 #include "common/reading/data_file_lines.h"
 #include "common/reading/item_stream.h"
 #include "common/reading/records_from_items.h"
+#include "common/text/number_reading.h"
 
 namespace briskan {
 namespace {

@@ -1,7 +1,7 @@
 #include "briskan/load_file.h"
 
 #include "briskan/steps.h"
-#include "common/numbers/number_text.h"
+#include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
 #include "common/writing/joined_fields.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "briskan/steps.h"
-#include "common/numbers/number_text.h"
 #include "common/reports/report.h"
+#include "common/text/number_text.h"
 
 namespace briskan {
 namespace {

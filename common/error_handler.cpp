@@ -1,8 +1,8 @@
 #include "common/error_handler.h"
 
 #include "common/control.h"
-#include "common/numbers/number_text.h"
 #include "common/screens/prompts.h"
+#include "common/text/number_text.h"
 
 namespace common {
 namespace {

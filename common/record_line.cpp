@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numbers/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 

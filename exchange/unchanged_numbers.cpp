@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/numbers/number_reading.h"
+#include "common/text/blanks.h"
+#include "common/text/number_reading.h"
 
 namespace exchange {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool same_number(std::string_view now, std::string_view before) {
   return common::is_lone_number(now) && common::is_lone_number(before) &&
@@ -30,8 +25,8 @@ void keep_unchanged_numbers(common::RecordList& records, const common::RecordLis
     const common::RecordLine& old = before.record(number);
     for (const common::FieldTriple& field : records.kind().fields) {
       if (!field.numeric()) continue;
-      std::string_view now = trimmed(common::field_get(line, field));
-      std::string_view was = trimmed(common::field_get(old, field));
+      std::string_view now = common::without_blanks_around(common::field_get(line, field));
+      std::string_view was = common::without_blanks_around(common::field_get(old, field));
       if (now != was && same_number(now, was)) common::field_put(line, was, field);
     }
   }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "briskan/load_records.h"
-#include "common/numbers/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace jobcheck {
 namespace {

@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/blanks.h"
 #include "quendol/property_records.h"
 
 namespace jobcheck {
 namespace {
-
-std::string without_trailing_blanks(std::string_view text) {
-  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
-}
 
 std::string_view member_type(const common::RecordLine& member) {
   return common::field_get(member, tarvelo::member_field::kType);
@@ -63,7 +60,8 @@ std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReadin
   std::vector<Finding> findings;
   for (const auto& [type, members] : missing) {
     std::string message = "member " + std::to_string(members.front()) + ": type " +
-                          without_trailing_blanks(type) + " has no property record";
+                          std::string(common::without_trailing_blanks(type)) +
+                          " has no property record";
     if (members.size() > 1) message += " (" + member_list(members) + ")";
     findings.push_back(Finding{Severity::fault, mesh.file.name,
                                mesh.file.line_of("member", members.front()), message});
@@ -71,10 +69,10 @@ std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReadin
   for (int i = 1; i <= properties.records.count(); ++i) {
     std::string_view name = property_name(properties.records.record(i));
     if (is_blank_name(name) || used.count(name) > 0) continue;
-    findings.push_back(Finding{Severity::note, properties.file.name,
-                               properties.file.line_of("property record", i),
-                               "property record " + std::to_string(i) + ": type " +
-                                   without_trailing_blanks(name) + " is used by no member"});
+    findings.push_back(
+        Finding{Severity::note, properties.file.name, properties.file.line_of("property record", i),
+                "property record " + std::to_string(i) + ": type " +
+                    std::string(common::without_trailing_blanks(name)) + " is used by no member"});
   }
   return findings;
 }

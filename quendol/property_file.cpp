@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "common/numbers/number_text.h"
 #include "common/reading/data_file_lines.h"
 #include "common/reading/item_stream.h"
 #include "common/reading/line_items.h"
 #include "common/reading/records_from_items.h"
+#include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
 #include "common/writing/joined_fields.h"
 #include "quendol/property_records.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/numbers/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace tarvelo {
 namespace {

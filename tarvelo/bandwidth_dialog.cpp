@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "common/numbers/number_reading.h"
-#include "common/numbers/number_text.h"
+#include "common/text/number_reading.h"
+#include "common/text/number_text.h"
 #include "platform/line_input.h"
 #include "tarvelo/bandwidth.h"
 #include "tarvelo/bandwidth_screen.h"

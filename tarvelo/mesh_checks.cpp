@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/numbers/number_reading.h"
 #include "common/screens/checking_pass.h"
+#include "common/text/number_reading.h"
 #include "tarvelo/tarvelo_messages.h"
 
 namespace tarvelo {

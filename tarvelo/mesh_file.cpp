@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "common/numbers/number_text.h"
 #include "common/reading/data_file_lines.h"
 #include "common/reading/records_from_items.h"
+#include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
 #include "tarvelo/steps.h"
 #include "tarvelo/tarvelo_messages.h"

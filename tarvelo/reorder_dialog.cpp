@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/numbers/number_text.h"
+#include "common/text/number_text.h"
 #include "tarvelo/adjacency_picture.h"
 #include "tarvelo/bandwidth_screen.h"
 #include "tarvelo/reorder_search.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/numbers/number_reading.h"
 #include "common/record_line.h"
+#include "common/text/number_reading.h"
 
 namespace tarvelo {
 namespace {

@@ -1,7 +1,7 @@
 #include "common/reading/item_stream.h"
 
-#include "common/numbers/number_reading.h"
 #include "common/reading/data_file_lines.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 namespace {

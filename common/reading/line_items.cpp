@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/numbers/number_reading.h"
 #include "common/reading/free_format_items.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/numbers/fit_number.h"
-#include "common/numbers/number_reading.h"
+#include "common/text/fit_number.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 

@@ -1,16 +1,12 @@
 #include "common/screens/fit_notices.h"
 
+#include "common/text/blanks.h"
+
 namespace common {
 namespace {
 
 // A value as long as a line of the file cannot stand whole on the status line.
 constexpr std::size_t kLongestValue = 14;
-
-std::string trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string shortened(std::string text) {
   if (text.size() <= kLongestValue) return text;
@@ -21,7 +17,8 @@ std::string shortened(std::string text) {
 
 void FitNotices::note(std::string_view kind, int record_number, std::string_view value,
                       std::string_view stored) {
-  notes_.push_back(Note{std::string(kind), record_number, trimmed(value), trimmed(stored)});
+  notes_.push_back(Note{std::string(kind), record_number, std::string(without_blanks_around(value)),
+                        std::string(without_blanks_around(stored))});
 }
 
 std::string FitNotices::summary() const {

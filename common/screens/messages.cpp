@@ -1,7 +1,7 @@
 #include "common/screens/messages.h"
 
-#include "common/numbers/number_text.h"
 #include "common/screens/prompts.h"
+#include "common/text/number_text.h"
 
 namespace common {
 

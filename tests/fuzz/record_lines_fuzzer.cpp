@@ -15,7 +15,7 @@
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
-#include "common/numbers/number_reading.h"
+#include "common/text/number_reading.h"
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"

@@ -1,4 +1,4 @@
-#include "common/numbers/fit_number.h"
+#include "common/text/fit_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "common/numbers/number_reading.h"
-#include "common/numbers/number_text.h"
+#include "common/text/number_reading.h"
+#include "common/text/number_text.h"
 
 namespace common {
 namespace {

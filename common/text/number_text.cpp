@@ -1,4 +1,4 @@
-#include "common/numbers/number_text.h"
+#include "common/text/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "common/numbers/number_reading.h"
+#include "common/text/number_reading.h"
 
 #include <charconv>
 #include <cmath>
