@@ -26,10 +26,6 @@ std::int16_t list_entry(const common::RecordLine& line, const common::FieldTripl
   return list_value(common::field_number(line, field));
 }
 
-std::size_t at(int place) {
-  return static_cast<std::size_t>(place);
-}
-
 // The widest member is the first to exceed every spread before it.
 void take_spread(Measure& result, int a, int b) {
   if (std::abs(a - b) > result.bandwidth) {

@@ -14,6 +14,11 @@ namespace tarvelo {
 using NodeList = std::array<std::int16_t, kNodeLimit + 1>;
 using MemberList = std::array<std::int16_t, kMemberLimit + 1>;
 
+// A place of these lists, or a node of their graph, as the index of its entry.
+inline std::size_t at(int place) {
+  return static_cast<std::size_t>(place);
+}
+
 // Everything one run of the minimization works on. Positions are places 1..node_count in the
 // current sequence of node records.
 struct BandwidthLists {
