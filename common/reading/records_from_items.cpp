@@ -25,9 +25,14 @@ namespace {
 // The one number item that the columns of a number field hold may have a carriage return
 // before or after it, which every reader skips as it skips a blank. As a blank it is filed
 // as one, so that the record reads back as it was read.
-std::string blank_carriage_returns(std::string text) {
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
+void put_number_as_it_stands(RecordLine& line, const std::string& text, const FieldTriple& field) {
+  if (text.find('\r') == std::string::npos) {
+    field_put(line, text, field);
+    return;
+  }
+  std::string blanked = text;
+  std::replace(blanked.begin(), blanked.end(), '\r', ' ');
+  field_put(line, blanked, field);
 }
 
 // A number read free-format, in the most exact text its field can keep.
@@ -54,7 +59,7 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
     }
     if (item.blank) continue;
     if (item.in_columns) {
-      field_put(line, blank_carriage_returns(item.text), field);
+      put_number_as_it_stands(line, item.text, field);
       continue;
     }
     FittedNumber fitted = fitted_item(item.text, field);
