@@ -9,9 +9,9 @@
 #include "briskan/load_report.h"
 #include "briskan/steps.h"
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
+#include "common/text/number_text.h"
 
 namespace briskan {
 namespace {
@@ -132,18 +132,14 @@ void Briskan::file_loads() {
 }
 
 void Briskan::edit_node_loads() {
-  LoadCase& load_case = cases_.current_case();
-  load_case.node_count = common::run_editing_pass(
-      frame_.pc(), {node_load_kind(), node_tables_, load_case.node_lines, load_case.node_count,
-                    kNodeLoadLimit, "Load Case #" + case_digit()});
+  common::run_editing_pass(frame_.pc(), cases_.current_case().node_loads, node_tables_,
+                           "Load Case #" + case_digit());
   check_node_loads(frame_, cases_);
 }
 
 void Briskan::edit_member_loads() {
-  LoadCase& load_case = cases_.current_case();
-  load_case.member_count = common::run_editing_pass(
-      frame_.pc(), {member_load_kind(), member_tables_, load_case.member_lines,
-                    load_case.member_count, kMemberLoadLimit, "Load Case #" + case_digit()});
+  common::run_editing_pass(frame_.pc(), cases_.current_case().member_loads, member_tables_,
+                           "Load Case #" + case_digit());
   check_member_loads(frame_, cases_);
 }
 

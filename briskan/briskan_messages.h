@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/messages.h"
+#include "common/screens/messages.h"
 
 namespace briskan {
 

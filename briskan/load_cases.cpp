@@ -9,9 +9,9 @@ std::string_view weight_word(int members_weight) {
 }
 
 void LoadCase::clear() {
-  common::clear_line_array(node_lines);
-  common::clear_line_array(member_lines);
-  node_count = member_count = members_weight = 0;
+  node_loads.clear();
+  member_loads.clear();
+  members_weight = 0;
 }
 
 void LoadCaseSet::clear() {

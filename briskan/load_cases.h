@@ -5,20 +5,18 @@
 #include <vector>
 
 #include "briskan/load_records.h"
-#include "common/record_line.h"
+#include "common/record_list.h"
 
 namespace briskan {
 
 // One load case: its node loads, its member loads and whether the members' own weight is
 // part of it. The setting is kept as read from the file; the toggle stores 0 and 1.
 struct LoadCase {
-  std::vector<common::RecordLine> node_lines = common::make_line_array(kNodeLoadLimit);
-  int node_count = 0;
-  std::vector<common::RecordLine> member_lines = common::make_line_array(kMemberLoadLimit);
-  int member_count = 0;
+  common::RecordList node_loads{node_load_kind(), kNodeLoadLimit};
+  common::RecordList member_loads{member_load_kind(), kMemberLoadLimit};
   int members_weight = 0;
 
-  bool has_records() const { return node_count > 0 || member_count > 0; }
+  bool has_records() const { return !node_loads.empty() || !member_loads.empty(); }
   // No records, the members' weight ignored.
   void clear();
 };

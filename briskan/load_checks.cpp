@@ -1,67 +1,48 @@
 #include "briskan/load_checks.h"
 
+#include <string_view>
+
 #include "briskan/briskan_messages.h"
-#include "common/checking_pass.h"
+#include "common/screens/checking_pass.h"
 
 namespace briskan {
 namespace {
 
-double field_value(const common::RecordLine& line, const common::FieldTriple& field) {
-  return common::field_number(line, field.column, field.width);
-}
-
-std::string field_text(const common::RecordLine& line, const common::FieldTriple& field) {
-  return common::field_get(line, field.column, field.width);
+double node_of(const common::RecordLine& load) {
+  return common::field_number(load, node_load_field::kNode);
 }
 
 // The member and direction a member load acts on.
 struct MemberLoadKey {
   double begin, end;
-  std::string direction;
+  std::string_view direction;
 
-  explicit MemberLoadKey(const common::RecordLine& line)
-      : begin(field_value(line, member_load_field::kBegin)),
-        end(field_value(line, member_load_field::kEnd)),
-        direction(field_text(line, member_load_field::kDirection)) {}
+  explicit MemberLoadKey(const common::RecordLine& load)
+      : begin(common::field_number(load, member_load_field::kBegin)),
+        end(common::field_number(load, member_load_field::kEnd)),
+        direction(common::field_get(load, member_load_field::kDirection)) {}
   bool operator==(const MemberLoadKey&) const = default;
 };
 
 }  // namespace
 
-std::vector<common::RecordFinding> node_load_findings(const LoadCase& load_case) {
+std::vector<common::RecordFinding> node_load_findings(const common::RecordList& loads) {
   std::vector<common::RecordFinding> found;
-  std::vector<double> nodes;
-  for (int j = 1; j <= load_case.node_count; ++j) {
-    nodes.push_back(
-        field_value(load_case.node_lines[static_cast<std::size_t>(j)], node_load_field::kNode));
-  }
-  for (int j = 1; j <= load_case.node_count; ++j) {
-    double node = nodes[static_cast<std::size_t>(j - 1)];
-    for (int i = 1; i < j; ++i) {
-      if (nodes[static_cast<std::size_t>(i - 1)] == node) {
-        found.push_back({message::kNodeAlreadyInFile, j});
-        break;
-      }
-    }
-    if (node == 0) found.push_back({message::kNodeNumberNotValid, j});
+  std::vector<int> earlier = loads.first_earlier_same_key(node_of);
+  for (int j = 1; j <= loads.count(); ++j) {
+    if (earlier[j] != 0) found.push_back({message::kNodeAlreadyInFile, j});
+    if (node_of(loads.record(j)) == 0) found.push_back({message::kNodeNumberNotValid, j});
   }
   return found;
 }
 
-std::vector<common::RecordFinding> member_load_findings(const LoadCase& load_case) {
+std::vector<common::RecordFinding> member_load_findings(const common::RecordList& loads) {
   std::vector<common::RecordFinding> found;
-  std::vector<MemberLoadKey> loads;
-  for (int j = 1; j <= load_case.member_count; ++j) {
-    loads.emplace_back(load_case.member_lines[static_cast<std::size_t>(j)]);
-  }
-  for (int j = 1; j <= load_case.member_count; ++j) {
-    const MemberLoadKey& load = loads[static_cast<std::size_t>(j - 1)];
-    for (int i = 1; i < j; ++i) {
-      if (loads[static_cast<std::size_t>(i - 1)] == load) {
-        found.push_back({message::kMemberAlreadyInFile, j});
-        break;
-      }
-    }
+  std::vector<int> earlier = loads.first_earlier_same_key(
+      [](const common::RecordLine& load) { return MemberLoadKey(load); });
+  for (int j = 1; j <= loads.count(); ++j) {
+    MemberLoadKey load(loads.record(j));
+    if (earlier[j] != 0) found.push_back({message::kMemberAlreadyInFile, j});
     if (load.begin == 0 || load.end == 0 || load.begin == load.end) {
       found.push_back({message::kMemberNotValid, j});
     }
@@ -71,22 +52,20 @@ std::vector<common::RecordFinding> member_load_findings(const LoadCase& load_cas
 }
 
 void check_node_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
-  const LoadCase& load_case = cases.current_case();
+  const common::RecordList& loads = cases.current_case().node_loads;
   common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
   pass.begin("Checking record     out of ### LOAD node Records, Load Case #",
-             {static_cast<double>(load_case.node_count), static_cast<double>(cases.current())},
-             true);
-  pass.list(load_case.node_count, node_load_findings(load_case));
+             {static_cast<double>(loads.count()), static_cast<double>(cases.current())}, true);
+  pass.list(loads, node_load_findings(loads));
   pass.end();
 }
 
 void check_member_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
-  const LoadCase& load_case = cases.current_case();
+  const common::RecordList& loads = cases.current_case().member_loads;
   common::CheckingPass pass(frame.pc(), frame.messages(), " ###");
   pass.begin("Checking record     out of ### LOAD member Records, Load Case #",
-             {static_cast<double>(load_case.member_count), static_cast<double>(cases.current())},
-             true);
-  pass.list(load_case.member_count, member_load_findings(load_case));
+             {static_cast<double>(loads.count()), static_cast<double>(cases.current())}, true);
+  pass.list(loads, member_load_findings(loads));
   pass.end();
 }
 

@@ -6,10 +6,10 @@
 #include "briskan/load_file.h"
 #include "briskan/steps.h"
 #include "common/control.h"
-#include "common/data_file_input.h"
-#include "common/file_record.h"
-#include "common/item_stream.h"
-#include "common/number_reading.h"
+#include "common/reading/data_file_lines.h"
+#include "common/reading/item_stream.h"
+#include "common/reading/records_from_items.h"
+#include "common/text/number_reading.h"
 
 namespace briskan {
 namespace {
@@ -38,17 +38,14 @@ class LoadFileReader {
     return count;
   }
 
-  // Records 1 to count of one kind into their line array, the count following them. The file
-  // line each record begins on goes into file_lines, when given.
-  void records(std::vector<common::RecordLine>& lines, int& count, int given,
-               const common::RecordKind& kind, const std::string& kind_name,
+  // The given number of records into an empty list, the count following them. The file line
+  // each record begins on goes into file_lines, when given.
+  void records(common::RecordList& records, int given, const std::string& kind_name,
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
-    for (int j = 1; j <= given; ++j) {
-      std::vector<common::FileItem> items = items_.record_items(layout, step);
+    while (records.count() < given) {
+      std::vector<common::FileItem> items = items_.next_record(layout, step);
       if (file_lines) file_lines->push_back(items_.line_number());
-      lines[static_cast<std::size_t>(j)] =
-          common::record_from_items(items, kind.fields, kind_name, j, frame_.messages());
-      count = j;
+      common::add_record(records, items, kind_name, frame_.messages());
     }
   }
 
@@ -93,11 +90,10 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
     // A notice of a value changed to fit names the case: every case has a node load 1.
     std::string in_case = "Case " + std::to_string(c) + " ";
     std::size_t slot = static_cast<std::size_t>(c - 1);
-    reader.records(load_case.node_lines, load_case.node_count, nodes, node_load_kind(),
-                   in_case + "node load", node_load_file_layout(), step::kReadNodeLoad,
-                   lines ? &lines->node_loads[slot] : nullptr);
-    reader.records(load_case.member_lines, load_case.member_count, members, member_load_kind(),
-                   in_case + "member load", member_load_file_layout(), step::kReadMemberLoad,
+    reader.records(load_case.node_loads, nodes, in_case + "node load", node_load_file_layout(),
+                   step::kReadNodeLoad, lines ? &lines->node_loads[slot] : nullptr);
+    reader.records(load_case.member_loads, members, in_case + "member load",
+                   member_load_file_layout(), step::kReadMemberLoad,
                    lines ? &lines->member_loads[slot] : nullptr);
   }
   cases.make_current(1);

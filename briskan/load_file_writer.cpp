@@ -1,17 +1,16 @@
 #include "briskan/load_file.h"
 
 #include "briskan/steps.h"
-#include "common/data_file_output.h"
-#include "common/joined_fields.h"
-#include "common/number_text.h"
+#include "common/text/number_text.h"
+#include "common/writing/data_file_output.h"
+#include "common/writing/joined_fields.h"
 
 namespace briskan {
 namespace {
 
-void add_records(std::vector<std::string>& lines, const std::vector<common::RecordLine>& records,
-                 int count, const common::RecordKind& kind) {
-  for (int j = 1; j <= count; ++j) {
-    lines.push_back(common::joined_fields(records[static_cast<std::size_t>(j)], kind.fields));
+void add_records(std::vector<std::string>& lines, const common::RecordList& records) {
+  for (const common::RecordLine& record : records.records()) {
+    lines.push_back(common::joined_fields(record, records.kind().fields));
   }
 }
 
@@ -21,11 +20,11 @@ std::vector<std::string> load_file_lines(const LoadCaseSet& cases) {
   std::vector<std::string> lines = {common::plain_print(cases.case_count())};
   for (int c = 1; c <= cases.case_count(); ++c) {
     const LoadCase& load_case = cases.slot(c);
-    lines.push_back(common::plain_print(load_case.node_count) +
-                    common::plain_print(load_case.member_count) +
+    lines.push_back(common::plain_print(load_case.node_loads.count()) +
+                    common::plain_print(load_case.member_loads.count()) +
                     common::plain_print(load_case.members_weight));
-    add_records(lines, load_case.node_lines, load_case.node_count, node_load_kind());
-    add_records(lines, load_case.member_lines, load_case.member_count, member_load_kind());
+    add_records(lines, load_case.node_loads);
+    add_records(lines, load_case.member_loads);
   }
   return lines;
 }

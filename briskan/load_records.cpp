@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/joined_fields.h"
-
 namespace briskan {
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/data_file_reader.h"
+#include "common/file_layout.h"
 #include "common/record_kind.h"
 
 namespace briskan {

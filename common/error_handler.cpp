@@ -1,8 +1,8 @@
 #include "common/error_handler.h"
 
 #include "common/control.h"
-#include "common/number_text.h"
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
+#include "common/text/number_text.h"
 
 namespace common {
 namespace {
@@ -67,7 +67,7 @@ void ErrorHandler::printer_prompt() {
 
 void ErrorHandler::report(Failure code, int step) {
   std::string words = pc_.disk.take_failure_detail();
-  if (words.empty()) words = platform::failure_words(code);
+  if (words.empty()) words = platform::status_line_words(code);
   pc_.screen.print_line(" ERROR:#" + plain_print(code) + "recovery at line" + plain_print(step) +
                         "NOT provided!");
   // Beside the code, left of the prompt, the failure in words.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/control.h"
-#include "common/messages.h"
+#include "common/screens/messages.h"
 #include "platform/failure.h"
 #include "platform/pc.h"
 

@@ -1,7 +1,7 @@
 #include "common/program_frame.h"
 
 #include "common/control.h"
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 
 namespace common {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/error_handler.h"
 #include "common/launch_block.h"
-#include "common/messages.h"
+#include "common/screens/messages.h"
 #include "platform/pc.h"
 
 namespace common {

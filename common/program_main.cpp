@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "common/suite_version.h"
-#include "platform/standard_files.h"
+#include "platform/files/standard_files.h"
+#include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 
 namespace common {
@@ -45,7 +46,7 @@ int program_main(int argc, char** argv,
   try {
     platform::terminal::Terminal terminal(graphics);
     return run(terminal.pc(), *tail.block);
-  } catch (const platform::terminal::Interrupted& interrupted) {
+  } catch (const platform::Interrupted& interrupted) {
     return 128 + interrupted.signal_number;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", program, error.what());

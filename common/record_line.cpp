@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 
@@ -26,17 +26,6 @@ std::vector<RecordLine> make_line_array(int limit) {
   std::vector<RecordLine> lines(static_cast<std::size_t>(limit) + 2, blank_line());
   lines[0] = rule_line();
   return lines;
-}
-
-void clear_line_array(std::vector<RecordLine>& lines) {
-  std::fill(lines.begin(), lines.end(), blank_line());
-  lines[0] = rule_line();
-}
-
-int last_record(const std::vector<RecordLine>& lines, int lines_in_use) {
-  int line = std::min(lines_in_use - 1, static_cast<int>(lines.size()) - 1);
-  while (line >= 1 && is_blank(lines[static_cast<std::size_t>(line)])) --line;
-  return std::max(line, 0);
 }
 
 void field_put(RecordLine& line, std::string_view value, int column, int width, bool numeric) {
@@ -64,16 +53,30 @@ void field_put(RecordLine& line, std::string_view value, int column, int width, 
   std::fill(field + text_end, field + room, ' ');
 }
 
-std::string field_get(const RecordLine& line, int column, int width) {
-  std::string text;
-  for (int i = 0; i < width && column - 1 + i < 80; ++i) {
-    text.push_back(line[static_cast<std::size_t>(column - 1 + i)]);
-  }
-  return text;
+void field_put(RecordLine& line, std::string_view value, const FieldTriple& field) {
+  field_put(line, value, field.column, field.width, field.numeric());
+}
+
+std::string_view field_get(const RecordLine& line, int column, int width) {
+  if (width <= 0 || column < 1 || column > 80) return {};
+  std::string_view text = line_text(line).substr(static_cast<std::size_t>(column - 1));
+  return text.substr(0, static_cast<std::size_t>(width));
+}
+
+std::string_view field_get(const RecordLine& line, const FieldTriple& field) {
+  return field_get(line, field.column, field.width);
+}
+
+bool field_is_blank(const RecordLine& line, const FieldTriple& field) {
+  return field_get(line, field).find_first_not_of(' ') == std::string_view::npos;
 }
 
 double field_number(const RecordLine& line, int column, int width) {
   return read_number(field_get(line, column, width));
+}
+
+double field_number(const RecordLine& line, const FieldTriple& field) {
+  return field_number(line, field.column, field.width);
 }
 
 }  // namespace common

@@ -6,19 +6,14 @@
 #include <cstdint>
 
 #include "briskan/load_records.h"
-#include "common/file_record.h"
-#include "common/number_reading.h"
+#include "common/reading/records_from_items.h"
+#include "common/text/blanks.h"
+#include "common/text/number_reading.h"
 #include "platform/cp437.h"
 #include "platform/record_editor/fields.h"
 
 namespace exchange {
 namespace {
-
-std::string trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::string in_quotes(const std::string& cell) {
   std::string quoted = "\"";
@@ -72,7 +67,8 @@ CellItem text_item(const std::string& cell, std::string_view column, int width) 
                     std::string(column) + " " + in_quotes(cell) +
                         " holds a character that the PC's character set (code page 437) lacks"};
   }
-  if (static_cast<int>(trimmed(common::blank_control_characters(*bytes)).size()) > width) {
+  if (static_cast<int>(
+          common::without_blanks_around(common::blank_control_characters(*bytes)).size()) > width) {
     return CellItem{{},
                     std::string(column) + " " + in_quotes(cell) + " is longer than its " +
                         std::to_string(width) + " characters"};
@@ -83,7 +79,7 @@ CellItem text_item(const std::string& cell, std::string_view column, int width) 
 }  // namespace
 
 std::string field_cell(const common::RecordLine& line, const common::FieldTriple& field) {
-  return platform::utf8_from_cp437(trimmed(common::field_get(line, field.column, field.width)));
+  return platform::utf8_from_cp437(common::without_blanks_around(common::field_get(line, field)));
 }
 
 CellItem field_item(const std::string& cell, std::string_view column,

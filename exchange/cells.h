@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/data_file_reader.h"
+#include "common/reading/line_items.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
 

@@ -1,25 +1,6 @@
 #include "exchange/exchange_result.h"
 
-#include "jobcheck/failure_words.h"
-
 namespace exchange {
-namespace {
-
-std::string written_words(platform::Failure code) {
-  namespace f = platform::failure;
-  switch (code) {
-    case f::kPermissionDenied:
-      return "the disk or the file is write-protected";
-    case f::kDiskFull:
-      return "the disk is full";
-    case f::kPathFileAccess:
-      return "not a plain file: a folder, a device or a pipe";
-    default:
-      return jobcheck::failure_words(code);
-  }
-}
-
-}  // namespace
 
 std::vector<std::string> result_texts(const ExchangeResult& result,
                                       const std::string& exchange_folder,
@@ -40,7 +21,8 @@ std::vector<std::string> result_texts(const ExchangeResult& result,
 std::string write_failure(platform::Failure code, int step) {
   std::string failure = "failure " + std::to_string(code);
   if (step != 0) failure += " at step " + std::to_string(step);
-  return "cannot be written: " + written_words(code) + " (" + failure + ")";
+  return "cannot be written: " + std::string(platform::written_failure_words(code)) + " (" +
+         failure + ")";
 }
 
 }  // namespace exchange

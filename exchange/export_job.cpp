@@ -8,7 +8,7 @@
 #include "exchange/list_writing.h"
 #include "exchange/staged_disk.h"
 #include "jobcheck/job_files.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 
 namespace exchange {
 namespace {
@@ -26,9 +26,9 @@ CsvFile csv_file(std::string_view base, const ExchangeList& list, const ListWrit
 
 std::vector<CsvFile> mesh_files(std::string_view base, const tarvelo::MeshRecords& mesh) {
   ListWriter nodes(node_list());
-  nodes.records(mesh.node_lines, mesh.node_count);
+  nodes.records(mesh.nodes);
   ListWriter members(member_list());
-  members.records(mesh.member_lines, mesh.member_count);
+  members.records(mesh.members);
   return {csv_file(base, node_list(), nodes), csv_file(base, member_list(), members)};
 }
 
@@ -39,8 +39,8 @@ std::vector<CsvFile> load_files(std::string_view base, const briskan::LoadCaseSe
   for (int c = 1; c <= cases.case_count(); ++c) {
     const briskan::LoadCase& load_case = cases.slot(c);
     load_cases.row({std::to_string(c), weight_cell(load_case.members_weight)});
-    node_loads.records(load_case.node_lines, load_case.node_count, c);
-    member_loads.records(load_case.member_lines, load_case.member_count, c);
+    node_loads.records(load_case.node_loads, c);
+    member_loads.records(load_case.member_loads, c);
   }
   return {csv_file(base, load_case_list(), load_cases),
           csv_file(base, node_load_list(), node_loads),
@@ -50,7 +50,7 @@ std::vector<CsvFile> load_files(std::string_view base, const briskan::LoadCaseSe
 std::vector<CsvFile> property_files(std::string_view base,
                                     const quendol::PropertyRecords& records) {
   ListWriter properties(property_list());
-  properties.records(records.lines, records.count);
+  properties.records(records);
   return {csv_file(base, property_list(), properties)};
 }
 

@@ -12,12 +12,12 @@
 #include "exchange/staged_disk.h"
 #include "exchange/unchanged_numbers.h"
 #include "jobcheck/check_report.h"
-#include "jobcheck/failure_words.h"
 #include "jobcheck/job_check.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
-#include "platform/file_disk.h"
-#include "platform/regular_file.h"
+#include "platform/failure.h"
+#include "platform/files/file_disk.h"
+#include "platform/files/regular_file.h"
 #include "quendol/quendol.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
@@ -145,7 +145,7 @@ class Importer {
         platform::read_regular_file(exchange_folder_ / read.file, kLargestFile, bytes);
     std::string problem;
     if (failed) {
-      problem = "cannot be read: " + jobcheck::failure_words(failed) + " (failure " +
+      problem = "cannot be read: " + std::string(platform::failure_words(failed)) + " (failure " +
                 std::to_string(failed) + ")";
     } else if (bytes.size() > kLargestFile) {
       problem = "cannot be read: larger than any list of a job (" +
@@ -168,11 +168,8 @@ class Importer {
     if (mesh) {
       jobcheck::MeshReading before = jobcheck::read_mesh(job_folder, block_);
       if (before.file.usable()) {
-        keep_unchanged_numbers(mesh_records.node_lines, mesh_records.node_count,
-                               before.mesh.node_lines, before.mesh.node_count, *node_list().kind);
-        keep_unchanged_numbers(mesh_records.member_lines, mesh_records.member_count,
-                               before.mesh.member_lines, before.mesh.member_count,
-                               *member_list().kind);
+        keep_unchanged_numbers(mesh_records.nodes, before.mesh.nodes);
+        keep_unchanged_numbers(mesh_records.members, before.mesh.members);
       }
     }
     if (loads) {
@@ -181,17 +178,14 @@ class Importer {
       for (int c = 1; before.file.usable() && c <= shared; ++c) {
         briskan::LoadCase& now = load_cases.slot(c);
         const briskan::LoadCase& was = before.cases.slot(c);
-        keep_unchanged_numbers(now.node_lines, now.node_count, was.node_lines, was.node_count,
-                               *node_load_list().kind);
-        keep_unchanged_numbers(now.member_lines, now.member_count, was.member_lines,
-                               was.member_count, *member_load_list().kind);
+        keep_unchanged_numbers(now.node_loads, was.node_loads);
+        keep_unchanged_numbers(now.member_loads, was.member_loads);
       }
     }
     if (properties) {
       jobcheck::PropertyReading before = jobcheck::read_properties(job_folder, block_);
       if (before.file.usable()) {
-        keep_unchanged_numbers(property_records.lines, property_records.count, before.records.lines,
-                               before.records.count, *property_list().kind);
+        keep_unchanged_numbers(property_records, before.records);
       }
     }
   }
@@ -236,11 +230,11 @@ class Importer {
       if (mesh.present) {
         writing = &tarvelo_.frame();
         tarvelo::NodeList order{};
-        tarvelo::fill_identity(order, mesh_records.node_count);
+        tarvelo::fill_identity(order, mesh_records.nodes.count());
         tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
         holds.emplace_back(writing->data_file_name(),
-                           counted(mesh_records.node_count, "node") + " and " +
-                               counted(mesh_records.member_count, "member"));
+                           counted(mesh_records.nodes.count(), "node") + " and " +
+                               counted(mesh_records.members.count(), "member"));
       }
       if (loads.present) {
         writing = &briskan_.frame();
@@ -251,7 +245,7 @@ class Importer {
         writing = &quendol_.frame();
         quendol::write_property_file(quendol_.frame(), property_records);
         holds.emplace_back(writing->data_file_name(),
-                           counted(property_records.count, "property record"));
+                           counted(property_records.count(), "property record"));
       }
     } catch (const common::UnattendedFailure& failed) {
       result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
@@ -272,8 +266,8 @@ class Importer {
   static std::string load_summary(const briskan::LoadCaseSet& cases) {
     int node_loads = 0, member_loads = 0;
     for (int c = 1; c <= cases.case_count(); ++c) {
-      node_loads += cases.slot(c).node_count;
-      member_loads += cases.slot(c).member_count;
+      node_loads += cases.slot(c).node_loads.count();
+      member_loads += cases.slot(c).member_loads.count();
     }
     return counted(cases.case_count(), "load case") + ", " + counted(node_loads, "node load") +
            " and " + counted(member_loads, "member load");

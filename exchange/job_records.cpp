@@ -1,6 +1,6 @@
 #include "exchange/job_records.h"
 
-#include "common/file_record.h"
+#include "common/reading/records_from_items.h"
 #include "jobcheck/job_files.h"
 
 namespace exchange {
@@ -17,32 +17,29 @@ jobcheck::FileReading places_of(const ReadList& read) {
 
 }  // namespace
 
-int fill_lines(std::vector<common::RecordLine>& lines, const ReadList& read, int load_case,
+void fill_list(common::RecordList& records, const ReadList& read, int load_case,
                common::MessageRoutine& messages) {
   const ExchangeList& list = *read.list;
-  int count = 0;
+  // A case's records come in the order of their numbers, 1 and up.
   for (const ListRecord& record : read.reading.records) {
     if (record.load_case != load_case) continue;
     std::string kind = record_place(list, load_case, record.number, record.line).program_kind;
-    lines[static_cast<std::size_t>(record.number)] =
-        common::record_from_items(record.items, list.kind->fields, kind, record.number, messages);
-    count = record.number;
+    common::add_record(records, record.items, kind, messages);
   }
-  return count;
 }
 
 tarvelo::MeshRecords mesh_records(const ReadList& nodes, const ReadList& members,
                                   common::MessageRoutine& messages) {
   tarvelo::MeshRecords mesh;
-  mesh.node_count = fill_lines(mesh.node_lines, nodes, 0, messages);
-  mesh.member_count = fill_lines(mesh.member_lines, members, 0, messages);
+  fill_list(mesh.nodes, nodes, 0, messages);
+  fill_list(mesh.members, members, 0, messages);
   return mesh;
 }
 
 quendol::PropertyRecords property_records(const ReadList& properties,
                                           common::MessageRoutine& messages) {
   quendol::PropertyRecords records;
-  records.count = fill_lines(records.lines, properties, 0, messages);
+  fill_list(records, properties, 0, messages);
   return records;
 }
 
@@ -68,8 +65,8 @@ briskan::LoadCaseSet load_records(const ReadList& cases, const ReadList& node_lo
   }
   for (int c = 1; c <= case_count; ++c) {
     briskan::LoadCase& load_case = set.slot(c);
-    load_case.node_count = fill_lines(load_case.node_lines, node_loads, c, messages);
-    load_case.member_count = fill_lines(load_case.member_lines, member_loads, c, messages);
+    fill_list(load_case.node_loads, node_loads, c, messages);
+    fill_list(load_case.member_loads, member_loads, c, messages);
   }
   return set;
 }

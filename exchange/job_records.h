@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "briskan/load_cases.h"
-#include "common/messages.h"
+#include "common/screens/messages.h"
 #include "exchange/exchange_lists.h"
 #include "exchange/list_reading.h"
 #include "jobcheck/finding.h"
@@ -20,10 +20,10 @@ struct ReadList {
   ListReading reading;
 };
 
-// Records 1 to count of the list (of one case's list, for loads) into a line array, each
+// The records of the list (of one case's list, for loads) into an empty record list, each
 // record line built from its items as the program's reader builds it from a data file's; a
-// value changed to fit is noted in the program's messages. Returns the count.
-int fill_lines(std::vector<common::RecordLine>& lines, const ReadList& read, int load_case,
+// value changed to fit is noted in the program's messages.
+void fill_list(common::RecordList& records, const ReadList& read, int load_case,
                common::MessageRoutine& messages);
 
 // The records as the programs hold them, each record line built from its items as the

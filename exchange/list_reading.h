@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/data_file_reader.h"
+#include "common/reading/line_items.h"
 #include "exchange/exchange_lists.h"
 #include "jobcheck/finding.h"
 

@@ -11,9 +11,8 @@ ListWriter::ListWriter(const ExchangeList& list) : list_(list) {
   bytes_ = csv_line(header);
 }
 
-void ListWriter::records(const std::vector<common::RecordLine>& lines, int count, int load_case) {
-  for (int j = 1; j <= count; ++j) {
-    const common::RecordLine& line = lines[static_cast<std::size_t>(j)];
+void ListWriter::records(const common::RecordList& records, int load_case) {
+  for (const common::RecordLine& line : records.records()) {
     std::vector<std::string> cells;
     for (const Column& column : list_.columns) {
       if (column.field == kCaseColumn) {

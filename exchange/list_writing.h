@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/record_line.h"
+#include "common/record_list.h"
 #include "exchange/exchange_lists.h"
 
 namespace exchange {
@@ -14,9 +14,9 @@ class ListWriter {
  public:
   explicit ListWriter(const ExchangeList& list);
 
-  // Records 1 to count of a line array, each field's cell as the record holds it; in a list
-  // of loads, each row with its case's number first.
-  void records(const std::vector<common::RecordLine>& lines, int count, int load_case = 0);
+  // The records of a record list, each field's cell as the record holds it; in a list of
+  // loads, each row with its case's number first.
+  void records(const common::RecordList& records, int load_case = 0);
   void row(const std::vector<std::string>& cells);
 
   const std::string& bytes() const { return bytes_; }

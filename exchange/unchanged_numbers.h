@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "common/record_kind.h"
-#include "common/record_line.h"
+#include "common/record_list.h"
 
 namespace exchange {
 
@@ -13,8 +10,6 @@ namespace exchange {
 // out and back with no change is the same file byte for byte. Both texts must be numbers: a
 // field that stood blank, or held a text that reads as no number, is not put back over one the
 // user gave.
-void keep_unchanged_numbers(std::vector<common::RecordLine>& lines, int count,
-                            const std::vector<common::RecordLine>& before, int before_count,
-                            const common::RecordKind& kind);
+void keep_unchanged_numbers(common::RecordList& records, const common::RecordList& before);
 
 }  // namespace exchange

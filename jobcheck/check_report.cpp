@@ -1,6 +1,6 @@
 #include "jobcheck/check_report.h"
 
-#include "common/listing.h"
+#include "common/reports/listing.h"
 
 namespace jobcheck {
 namespace {

@@ -43,7 +43,8 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
 
   if (mesh.file.usable()) {
     const common::MessageTable& messages = tarvelo::tarvelo_messages();
-    add_record_findings(findings, mesh.file, "node", messages, tarvelo::node_findings(mesh.mesh));
+    add_record_findings(findings, mesh.file, "node", messages,
+                        tarvelo::node_findings(mesh.mesh.nodes));
     add_record_findings(findings, mesh.file, "member", messages,
                         tarvelo::member_findings(mesh.mesh));
   }
@@ -52,9 +53,9 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
     for (int c = 1; c <= loads.cases.case_count(); ++c) {
       const briskan::LoadCase& load_case = loads.cases.slot(c);
       add_record_findings(findings, loads.file, node_load_kind(c), messages,
-                          briskan::node_load_findings(load_case));
+                          briskan::node_load_findings(load_case.node_loads));
       add_record_findings(findings, loads.file, member_load_kind(c), messages,
-                          briskan::member_load_findings(load_case));
+                          briskan::member_load_findings(load_case.member_loads));
     }
   }
   if (properties.file.usable()) {
@@ -71,8 +72,8 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
       findings.push_back(
           without_mesh(loads.file, mesh.file.name, load_count(loads.cases), "load record"));
     }
-    if (properties.file.usable() && properties.records.count > 0) {
-      findings.push_back(without_mesh(properties.file, mesh.file.name, properties.records.count,
+    if (properties.file.usable() && !properties.records.empty()) {
+      findings.push_back(without_mesh(properties.file, mesh.file.name, properties.records.count(),
                                       "property record"));
     }
   }

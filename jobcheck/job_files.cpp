@@ -7,9 +7,9 @@
 #include "briskan/load_file.h"
 #include "common/control.h"
 #include "common/error_handler.h"
-#include "common/fit_notices.h"
-#include "jobcheck/failure_words.h"
+#include "common/screens/fit_notices.h"
 #include "jobcheck/unattended_pc.h"
+#include "platform/failure.h"
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
 
@@ -24,8 +24,9 @@ Finding failure_finding(const std::string& name, const common::UnattendedFailure
                  failed.code == platform::failure::kTypeMismatch;
   int line = on_last ? lines_read : lines_read == 0 ? 0 : lines_read + 1;
   return Finding{Severity::unreadable, name, line,
-                 "cannot be read: " + failure_words(failed.code) + " (failure " +
-                     std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")"};
+                 "cannot be read: " + std::string(platform::failure_words(failed.code)) +
+                     " (failure " + std::to_string(failed.code) + " at step " +
+                     std::to_string(failed.step) + ")"};
 }
 
 // Runs a reader of the program on an unattended PC and takes down how it went; where the

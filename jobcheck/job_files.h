@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "briskan/load_cases.h"
-#include "common/fit_notices.h"
 #include "common/launch_block.h"
+#include "common/screens/fit_notices.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
 #include "tarvelo/mesh_file.h"

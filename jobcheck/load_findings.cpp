@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "briskan/load_records.h"
-#include "common/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace jobcheck {
 namespace {
 
 // Node numbers are whole numbers in both files; each is taken as the whole number nearest.
 double whole(const common::RecordLine& line, const common::FieldTriple& field) {
-  return common::round_half_even(common::field_number(line, field.column, field.width));
+  return common::round_half_even(common::field_number(line, field));
 }
 
 std::string number(double value) {
@@ -28,14 +28,12 @@ struct MeshIndex {
 
 MeshIndex index_of(const tarvelo::MeshRecords& mesh) {
   MeshIndex index;
-  for (int n = 1; n <= mesh.node_count; ++n) {
-    index.nodes.insert(
-        whole(mesh.node_lines[static_cast<std::size_t>(n)], tarvelo::node_field::kNumber));
+  for (const common::RecordLine& node : mesh.nodes.records()) {
+    index.nodes.insert(whole(node, tarvelo::node_field::kNumber));
   }
-  for (int m = 1; m <= mesh.member_count; ++m) {
-    const common::RecordLine& line = mesh.member_lines[static_cast<std::size_t>(m)];
+  for (const common::RecordLine& member : mesh.members.records()) {
     index.members.insert(
-        {whole(line, tarvelo::member_field::kBegin), whole(line, tarvelo::member_field::kEnd)});
+        {whole(member, tarvelo::member_field::kBegin), whole(member, tarvelo::member_field::kEnd)});
   }
   return index;
 }
@@ -52,14 +50,13 @@ std::vector<Finding> load_findings(const MeshReading& mesh, const LoadReading& l
   };
   for (int c = 1; c <= loads.cases.case_count(); ++c) {
     const briskan::LoadCase& load_case = loads.cases.slot(c);
-    for (int j = 1; j <= load_case.node_count; ++j) {
-      double node =
-          whole(load_case.node_lines[static_cast<std::size_t>(j)], briskan::node_load_field::kNode);
+    for (int j = 1; j <= load_case.node_loads.count(); ++j) {
+      double node = whole(load_case.node_loads.record(j), briskan::node_load_field::kNode);
       if (node == 0 || index.nodes.count(node) > 0) continue;
       add(node_load_kind(c), j, "node " + number(node) + " is not in the mesh");
     }
-    for (int j = 1; j <= load_case.member_count; ++j) {
-      const common::RecordLine& line = load_case.member_lines[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= load_case.member_loads.count(); ++j) {
+      const common::RecordLine& line = load_case.member_loads.record(j);
       Member member{whole(line, briskan::member_load_field::kBegin),
                     whole(line, briskan::member_load_field::kEnd)};
       if (member.first == 0 || member.second == 0 || member.first == member.second) continue;
@@ -79,7 +76,7 @@ std::vector<Finding> load_findings(const MeshReading& mesh, const LoadReading& l
 int load_count(const briskan::LoadCaseSet& cases) {
   int count = 0;
   for (int c = 1; c <= cases.case_count(); ++c) {
-    count += cases.slot(c).node_count + cases.slot(c).member_count;
+    count += cases.slot(c).node_loads.count() + cases.slot(c).member_loads.count();
   }
   return count;
 }

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/checking_pass.h"
-#include "common/messages.h"
+#include "common/screens/checking_pass.h"
+#include "common/screens/messages.h"
 #include "jobcheck/finding.h"
 #include "jobcheck/job_files.h"
 

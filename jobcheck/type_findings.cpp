@@ -3,29 +3,24 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "common/text/blanks.h"
 #include "quendol/property_records.h"
 
 namespace jobcheck {
 namespace {
 
-std::string without_trailing_blanks(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+std::string_view member_type(const common::RecordLine& member) {
+  return common::field_get(member, tarvelo::member_field::kType);
 }
 
-bool is_blank_name(const std::string& name) {
-  return name.find_first_not_of(' ') == std::string::npos;
+std::string_view property_name(const common::RecordLine& property) {
+  return common::field_get(property, quendol::property_field::kName);
 }
 
-std::string member_type(const tarvelo::MeshRecords& mesh, int m) {
-  const common::FieldTriple& type = tarvelo::member_field::kType;
-  return common::field_get(mesh.member_lines[static_cast<std::size_t>(m)], type.column, type.width);
-}
-
-std::string property_name(const quendol::PropertyRecords& records, int i) {
-  return common::field_get(records.lines[static_cast<std::size_t>(i)], quendol::kNameColumn,
-                           quendol::kNameWidth);
+bool is_blank_name(std::string_view name) {
+  return name.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // "members 12, 15 and 20".
@@ -40,15 +35,16 @@ std::string member_list(const std::vector<int>& members) {
 }  // namespace
 
 std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReading& properties) {
-  std::set<std::string> named;
-  for (int i = 1; i <= properties.records.count; ++i)
-    named.insert(property_name(properties.records, i));
+  std::set<std::string_view> named;
+  for (const common::RecordLine& property : properties.records.records()) {
+    named.insert(property_name(property));
+  }
 
   // The types without a record, in the order of their first member.
-  std::vector<std::pair<std::string, std::vector<int>>> missing;
-  std::set<std::string> used;
-  for (int m = 1; m <= mesh.mesh.member_count; ++m) {
-    std::string type = member_type(mesh.mesh, m);
+  std::vector<std::pair<std::string_view, std::vector<int>>> missing;
+  std::set<std::string_view> used;
+  for (int m = 1; m <= mesh.mesh.members.count(); ++m) {
+    std::string_view type = member_type(mesh.mesh.members.record(m));
     if (is_blank_name(type)) continue;
     used.insert(type);
     if (named.count(type) > 0) continue;
@@ -64,18 +60,19 @@ std::vector<Finding> type_findings(const MeshReading& mesh, const PropertyReadin
   std::vector<Finding> findings;
   for (const auto& [type, members] : missing) {
     std::string message = "member " + std::to_string(members.front()) + ": type " +
-                          without_trailing_blanks(type) + " has no property record";
+                          std::string(common::without_trailing_blanks(type)) +
+                          " has no property record";
     if (members.size() > 1) message += " (" + member_list(members) + ")";
     findings.push_back(Finding{Severity::fault, mesh.file.name,
                                mesh.file.line_of("member", members.front()), message});
   }
-  for (int i = 1; i <= properties.records.count; ++i) {
-    std::string name = property_name(properties.records, i);
+  for (int i = 1; i <= properties.records.count(); ++i) {
+    std::string_view name = property_name(properties.records.record(i));
     if (is_blank_name(name) || used.count(name) > 0) continue;
-    findings.push_back(Finding{Severity::note, properties.file.name,
-                               properties.file.line_of("property record", i),
-                               "property record " + std::to_string(i) + ": type " +
-                                   without_trailing_blanks(name) + " is used by no member"});
+    findings.push_back(
+        Finding{Severity::note, properties.file.name, properties.file.line_of("property record", i),
+                "property record " + std::to_string(i) + ": type " +
+                    std::string(common::without_trailing_blanks(name)) + " is used by no member"});
   }
   return findings;
 }

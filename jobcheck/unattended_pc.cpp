@@ -2,19 +2,12 @@
 
 #include <stdexcept>
 
-#include "common/data_file_input.h"
-#include "common/prompts.h"
+#include "common/reading/data_file_lines.h"
+#include "common/screens/prompts.h"
+#include "common/text/blanks.h"
 
 namespace jobcheck {
-namespace {
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The readers ask for no key once their error handler runs unattended; one that did would
 // wait for ever.
@@ -23,7 +16,7 @@ platform::Key UnattendedPc::wait_key() {
 }
 
 void UnattendedPc::sleep_until(double moment) {
-  std::string held = trimmed(screen_.row_text(common::kStatusRow));
+  std::string held(common::without_blanks_around(screen_.row_text(common::kStatusRow)));
   if (!held.empty()) notices_.push_back(HeldNotice{held, lines_read_});
   if (moment > now_) now_ = moment;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "platform/pc.h"
 
 namespace jobcheck {

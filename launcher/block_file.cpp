@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/descriptor_io.h"
+#include "platform/files/descriptor_io.h"
 
 namespace launcher {
 

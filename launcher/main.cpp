@@ -3,7 +3,7 @@
 #include "launcher/program_starter.h"
 #include "launcher/terminal_console.h"
 #include "launcher/volmerik.h"
-#include "platform/standard_files.h"
+#include "platform/files/standard_files.h"
 
 int main(int argc, char** argv) {
   // Output for a closed standard output would vanish into /dev/null as if it were written.

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "common/error_handler.h"
-#include "jobcheck/failure_words.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
 #include "launcher/launch_request.h"
-#include "platform/file_disk.h"
+#include "platform/failure.h"
+#include "platform/files/file_disk.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/reorder_search.h"
 #include "tarvelo/tarvelo.h"
@@ -56,8 +56,8 @@ std::string write_in_order(const LaunchRequest& launch, const tarvelo::MeshRecor
   try {
     tarvelo::write_mesh_file(program.frame(), mesh, order);
   } catch (const common::UnattendedFailure& failed) {
-    return jobcheck::failure_words(failed.code) + " (failure " + std::to_string(failed.code) +
-           " at step " + std::to_string(failed.step) + ")";
+    return std::string(platform::written_failure_words(failed.code)) + " (failure " +
+           std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")";
   }
   return "";
 }
@@ -66,21 +66,12 @@ std::string write_in_order(const LaunchRequest& launch, const tarvelo::MeshRecor
 bool reads_back(const LaunchRequest& launch, const tarvelo::MeshRecords& mesh,
                 const tarvelo::NodeList& order) {
   jobcheck::MeshReading reread = jobcheck::read_mesh(launch.folder, launch.block);
-  if (!reread.file.usable() || reread.mesh.node_count != mesh.node_count ||
-      reread.mesh.member_count != mesh.member_count) {
-    return false;
+  const tarvelo::MeshRecords& read = reread.mesh;
+  if (!reread.file.usable() || read.nodes.count() != mesh.nodes.count()) return false;
+  for (int place = 1; place <= mesh.nodes.count(); ++place) {
+    if (read.nodes.record(place) != mesh.nodes.record(order.at(place))) return false;
   }
-  for (int c = 1; c <= mesh.node_count; ++c) {
-    auto at = static_cast<std::size_t>(c);
-    if (reread.mesh.node_lines[at] != mesh.node_lines[static_cast<std::size_t>(order[at])]) {
-      return false;
-    }
-  }
-  for (int m = 1; m <= mesh.member_count; ++m) {
-    auto at = static_cast<std::size_t>(m);
-    if (reread.mesh.member_lines[at] != mesh.member_lines[at]) return false;
-  }
-  return true;
+  return read.members == mesh.members;
 }
 
 }  // namespace
@@ -108,8 +99,7 @@ int reorder_command(const std::string& job_path, double seconds, bool write, std
 
   const tarvelo::MeshRecords& mesh = reading.mesh;
   tarvelo::BandwidthLists lists;
-  if (tarvelo::fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines,
-                          mesh.member_count) != tarvelo::FillResult::filled) {
+  if (tarvelo::fill_lists(lists, mesh.nodes, mesh.members) != tarvelo::FillResult::filled) {
     output << name << ": bandwidth 0 -> 0 (proven minimum)\n";
     return 0;
   }

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "common/listing.h"
-#include "common/prompts.h"
+#include "common/reports/listing.h"
+#include "common/screens/prompts.h"
 #include "exchange/export_job.h"
 #include "exchange/import_job.h"
 #include "jobcheck/check_report.h"

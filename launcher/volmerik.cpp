@@ -9,6 +9,7 @@
 #include "launcher/exchange_commands.h"
 #include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
+#include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 #include "tarvelo/reorder_search.h"
 
@@ -153,7 +154,7 @@ int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_conso
          std::ostream& errors) {
   try {
     return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
-  } catch (const platform::terminal::Interrupted& interrupted) {
+  } catch (const platform::Interrupted& interrupted) {
     return 128 + interrupted.signal_number;
   } catch (const std::exception& error) {
     errors << "volmerik: " << error.what() << "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,6 +11,7 @@ using Failure = int;
 namespace failure {
 inline constexpr Failure kNone = 0;
 inline constexpr Failure kOverflow = 6;
+inline constexpr Failure kOutOfMemory = 7;
 inline constexpr Failure kTypeMismatch = 13;
 inline constexpr Failure kDeviceTimeout = 24;
 inline constexpr Failure kDeviceFault = 25;
@@ -31,9 +33,19 @@ inline constexpr Failure kPathFileAccess = 75;
 inline constexpr Failure kPathNotFound = 76;
 }  // namespace failure
 
-// A failure in plain words, short enough to stand beside its code on the status line; empty
-// for the codes whose prompt says enough.
+// The words of the failure codes come from one table, for everything that tells a failure:
+// the error handler beside the code on the status line, the job check, the spreadsheet
+// exchange and the reorder command inside their lines.
+
+// The failure in a few words, to stand inside a line: "cannot be read: " and these. A code
+// without words of its own is "failure".
 std::string_view failure_words(Failure code);
+// The same for a file that was being written: "cannot be written: " and these.
+std::string_view written_failure_words(Failure code);
+// What the error handler shows beside the code, short enough for the status line and begun
+// as a sentence: "Not a regular file: a folder, device or pipe"; empty for the codes whose
+// prompt says enough.
+std::string status_line_words(Failure code);
 
 // The operating system's error number as a failure code.
 Failure failure_from_errno(int error_number);

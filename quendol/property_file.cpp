@@ -2,50 +2,46 @@
 
 #include <memory>
 
-#include "common/data_file_input.h"
-#include "common/data_file_output.h"
-#include "common/data_file_reader.h"
-#include "common/file_record.h"
-#include "common/item_stream.h"
-#include "common/joined_fields.h"
-#include "common/number_text.h"
+#include "common/reading/data_file_lines.h"
+#include "common/reading/item_stream.h"
+#include "common/reading/line_items.h"
+#include "common/reading/records_from_items.h"
+#include "common/text/number_text.h"
+#include "common/writing/data_file_output.h"
+#include "common/writing/joined_fields.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
 #include "quendol/steps.h"
 
 namespace quendol {
 
-void read_property_file(common::ProgramFrame& frame, PropertyRecords& records,
+void read_property_file(common::ProgramFrame& frame, common::RecordList& records,
                         std::vector<int>* record_lines) {
-  common::clear_line_array(records.lines);
-  records.count = 0;
+  records.clear();
   std::unique_ptr<platform::InputChannel> file =
       common::open_data_file(frame, step::kOpenPropertyFile);
   common::ItemStream items(frame.errors(), *file);
   int count = items.count(step::kReadCount);
   if (count <= 0) return;
-  if (count > kPropertyLimit) {
+  if (count > records.limit()) {
     frame.messages().status_line(message::kTooManyTypes);
-    count = kPropertyLimit;
+    count = records.limit();
   }
-  for (int i = 1; i <= count; ++i) {
+  while (records.count() < count) {
     std::vector<common::FileItem> record =
-        items.record_items(property_file_layout(), step::kReadRecord);
+        items.next_record(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
-    records.lines[static_cast<std::size_t>(i)] =
-        common::record_from_items(record, property_kind().fields, "Property", i, frame.messages());
-    records.count = i;
+    common::add_record(records, record, "Property", frame.messages());
   }
 }
 
-void write_property_file(common::ProgramFrame& frame, const PropertyRecords& records) {
+void write_property_file(common::ProgramFrame& frame, const common::RecordList& records) {
   common::DataFileSteps steps{step::kCreatePropertyFile, step::kWritePropertyFile,
                               step::kClosePropertyFile};
   common::write_data_file(frame, steps, [&](common::DataFileOutput& file) {
-    file.line(common::picture_print("##", {static_cast<double>(records.count)}));
-    for (int i = 1; i <= records.count; ++i) {
-      common::RecordLine line =
-          common::filed_line(records.lines[static_cast<std::size_t>(i)], property_kind().fields);
+    file.line(common::picture_print("##", {static_cast<double>(records.count())}));
+    for (const common::RecordLine& record : records.records()) {
+      common::RecordLine line = common::filed_line(record, records.kind().fields);
       line[kCommaColumn - 1] = ',';
       file.line(common::line_text(line));
     }

@@ -7,8 +7,8 @@ using common::FieldKind;
 using common::FieldTriple;
 
 const std::vector<FieldTriple> kFields = {
-    {FieldKind::text, 9, 1},   {FieldKind::real, 7, 11},  {FieldKind::real, 8, 19},
-    {FieldKind::real, 8, 28},  {FieldKind::real, 10, 37}, {FieldKind::real, 10, 48},
+    property_field::kName,     {FieldKind::real, 7, 11},  property_field::kYoungsModulus,
+    {FieldKind::real, 8, 28},  property_field::kArea,     {FieldKind::real, 10, 48},
     {FieldKind::real, 10, 59}, {FieldKind::real, 10, 70},
 };
 

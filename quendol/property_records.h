@@ -1,7 +1,8 @@
 #pragma once
 
-#include "common/data_file_reader.h"
+#include "common/file_layout.h"
 #include "common/record_kind.h"
+#include "common/record_list.h"
 
 namespace quendol {
 
@@ -15,9 +16,18 @@ const common::RecordKind& property_kind();
 // column 10.
 const common::FileLayout& property_file_layout();
 
-inline constexpr int kNameColumn = 1, kNameWidth = 9;
-inline constexpr int kYoungsModulusColumn = 19, kYoungsModulusWidth = 8;
-inline constexpr int kAreaColumn = 37, kAreaWidth = 10;
+// The fields the program reads itself; the others it only carries.
+namespace property_field {
+inline constexpr common::FieldTriple kName{common::FieldKind::text, 9, 1};
+inline constexpr common::FieldTriple kYoungsModulus{common::FieldKind::real, 8, 19};
+inline constexpr common::FieldTriple kArea{common::FieldKind::real, 10, 37};
+}  // namespace property_field
+
 inline constexpr int kCommaColumn = 10;
+
+// The property records as the program holds them: a record list of the property kind.
+struct PropertyRecords : common::RecordList {
+  PropertyRecords() : common::RecordList(property_kind(), kPropertyLimit) {}
+};
 
 }  // namespace quendol

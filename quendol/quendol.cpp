@@ -1,9 +1,9 @@
 #include "quendol/quendol.h"
 
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/prompts.h"
-#include "common/report.h"
+#include "common/reports/report.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
 #include "quendol/property_checks.h"
 #include "quendol/property_records.h"
 #include "quendol/quendol_messages.h"
@@ -36,8 +36,7 @@ void Quendol::read_data_file() {
 }
 
 void Quendol::start_new_job() {
-  common::clear_line_array(records_.lines);
-  records_.count = 0;
+  records_.clear();
 }
 
 void Quendol::draw_main_menu() {
@@ -73,20 +72,18 @@ void Quendol::main_menu() {
 }
 
 void Quendol::edit_properties() {
-  records_.count = common::run_editing_pass(
-      frame_.pc(), {property_kind(), tables_, records_.lines, records_.count, kPropertyLimit});
+  common::run_editing_pass(frame_.pc(), records_, tables_);
   check_properties(frame_, records_);
 }
 
 void Quendol::print_properties() {
-  const common::RecordKind& kind = property_kind();
+  const common::RecordKind& kind = records_.kind();
   common::Report report{
       "CAT",
-      "member PROPerties in file: ",
       frame_.data_file_name(),
-      {kind.header_lines.begin(), kind.header_lines.end()},
-      records_.lines,
-      records_.count,
+      {{"member PROPerties in file: ",
+        {kind.header_lines.begin(), kind.header_lines.end()},
+        records_}},
       {step::kOpenReport, step::kWriteReport, step::kCloseReport},
   };
   common::run_report(frame_.pc(), frame_.errors(), frame_.base_name(), report);

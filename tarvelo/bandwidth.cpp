@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/number_reading.h"
+#include "common/text/number_reading.h"
 
 namespace tarvelo {
 namespace {
@@ -23,17 +23,7 @@ std::int16_t list_value(double value) {
 }
 
 std::int16_t list_entry(const common::RecordLine& line, const common::FieldTriple& field) {
-  return list_value(field_value(line, field));
-}
-
-// Never more records than the lists hold or the line array carries.
-int usable_count(int count, std::size_t list_size, std::size_t line_count) {
-  int most = static_cast<int>(std::min(list_size, line_count)) - 1;
-  return std::clamp(count, 0, std::max(most, 0));
-}
-
-std::size_t at(int place) {
-  return static_cast<std::size_t>(place);
+  return list_value(common::field_number(line, field));
 }
 
 // The widest member is the first to exceed every spread before it.
@@ -145,17 +135,18 @@ void move_entry(NodeList& list, int from, int to) {
   }
 }
 
-FillResult fill_lists(BandwidthLists& lists, const std::vector<common::RecordLine>& node_lines,
-                      int node_count, const std::vector<common::RecordLine>& member_lines,
-                      int member_count) {
-  lists.node_count = usable_count(node_count, lists.node_numbers.size(), node_lines.size());
-  lists.member_count = usable_count(member_count, lists.member_begins.size(), member_lines.size());
+FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
+                      const common::RecordList& members) {
+  // Never more records than the lists hold.
+  lists.node_count = std::min(nodes.count(), kNodeLimit);
+  lists.member_count = std::min(members.count(), kMemberLimit);
   for (int n = 1; n <= lists.node_count; ++n) {
-    lists.node_numbers[at(n)] = list_entry(node_lines[at(n)], node_field::kNumber);
+    lists.node_numbers[at(n)] = list_entry(nodes.record(n), node_field::kNumber);
   }
   for (int j = 1; j <= lists.member_count; ++j) {
-    lists.member_begins[at(j)] = list_entry(member_lines[at(j)], member_field::kBegin);
-    lists.member_ends[at(j)] = list_entry(member_lines[at(j)], member_field::kEnd);
+    const common::RecordLine& member = members.record(j);
+    lists.member_begins[at(j)] = list_entry(member, member_field::kBegin);
+    lists.member_ends[at(j)] = list_entry(member, member_field::kEnd);
   }
   fill_identity(lists.node_records, lists.node_count);
   rebuild_lookup(lists);

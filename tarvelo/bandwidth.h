@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/record_line.h"
+#include "common/record_list.h"
 #include "tarvelo/mesh_records.h"
 
 namespace tarvelo {
@@ -13,6 +13,11 @@ namespace tarvelo {
 // 1-based lists of 16-bit numbers sized for the record limits; entry 0 is never used.
 using NodeList = std::array<std::int16_t, kNodeLimit + 1>;
 using MemberList = std::array<std::int16_t, kMemberLimit + 1>;
+
+// A place of these lists, or a node of their graph, as the index of its entry.
+inline std::size_t at(int place) {
+  return static_cast<std::size_t>(place);
+}
 
 // Everything one run of the minimization works on. Positions are places 1..node_count in the
 // current sequence of node records.
@@ -72,9 +77,8 @@ void move_entry(NodeList& list, int from, int to);
 // Node numbers from the node records' number fields, member ends from the members' two node
 // fields, each read and rounded half to even; values beyond 16 bits are clamped to the
 // nearest 16-bit value. Leaves the lookup built and node_records at the order as read.
-FillResult fill_lists(BandwidthLists& lists, const std::vector<common::RecordLine>& node_lines,
-                      int node_count, const std::vector<common::RecordLine>& member_lines,
-                      int member_count);
+FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
+                      const common::RecordList& members);
 void rebuild_lookup(BandwidthLists& lists);
 // measure_bandwidth on the lists, through the member places instead of a search per end.
 Measure measure(const BandwidthLists& lists);

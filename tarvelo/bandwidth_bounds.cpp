@@ -5,10 +5,6 @@
 namespace tarvelo {
 namespace {
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
 int rounded_up(int count, int divisor) {
   return (count + divisor - 1) / divisor;
 }

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "common/number_reading.h"
-#include "common/number_text.h"
+#include "common/text/number_reading.h"
+#include "common/text/number_text.h"
 #include "platform/line_input.h"
 #include "tarvelo/bandwidth.h"
 #include "tarvelo/bandwidth_screen.h"
@@ -76,7 +76,7 @@ void run_bandwidth_dialog(Tarvelo& program) {
   Pc& pc = program.frame().pc();
   const MeshRecords& mesh = program.mesh();
   // Only the resequencing sets another order, and only for the write that follows it.
-  fill_identity(program.write_order(), mesh.node_count);
+  fill_identity(program.write_order(), mesh.nodes.count());
 
   BandwidthLists lists;
   Measure original;

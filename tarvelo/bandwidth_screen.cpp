@@ -1,6 +1,6 @@
 #include "tarvelo/bandwidth_screen.h"
 
-#include "common/number_text.h"
+#include "common/text/number_text.h"
 
 namespace tarvelo {
 
@@ -21,8 +21,7 @@ void notice(platform::Pc& pc, const std::string& text) {
 
 bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists& lists,
                        Measure& measured, std::string_view what) {
-  FillResult filled =
-      fill_lists(lists, mesh.node_lines, mesh.node_count, mesh.member_lines, mesh.member_count);
+  FillResult filled = fill_lists(lists, mesh.nodes, mesh.members);
   if (filled == FillResult::no_nodes) {
     notice(pc, "No node records - nothing to " + std::string(what) + ".");
     return false;

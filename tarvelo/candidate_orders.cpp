@@ -25,10 +25,6 @@ using PartGraph = boost::adjacency_list<
                                     boost::property<boost::vertex_priority_t, double>>>>;
 using PartVertex = boost::graph_traits<PartGraph>::vertex_descriptor;
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
 // One part of the structure as a graph of its own: vertex i is node part[i].
 PartGraph part_graph(const NodeGraph& graph, const std::vector<int>& part) {
   std::vector<int> vertex(at(graph.node_count), -1);

@@ -6,10 +6,6 @@
 namespace tarvelo {
 namespace {
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 // A window of places around the best order is widened once it has been searched this long.

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/data_file_input.h"
-#include "common/data_file_output.h"
-#include "common/file_record.h"
-#include "common/number_text.h"
+#include "common/reading/data_file_lines.h"
+#include "common/reading/records_from_items.h"
+#include "common/text/number_text.h"
+#include "common/writing/data_file_output.h"
 #include "tarvelo/steps.h"
 #include "tarvelo/tarvelo_messages.h"
 
@@ -31,20 +31,16 @@ class MeshReader {
     if (given > limit) frame_.messages().status_line(message);
   }
 
-  // Records 1 to count of one kind, each from its own line, the count following them. The
-  // lines after them are blank, so that no record of an earlier reading stays behind them.
-  // The file line of each record goes into file_lines, when given.
-  void records(std::vector<common::RecordLine>& lines, int& count, int given, int limit,
-               const common::RecordKind& kind, std::string_view kind_name,
+  // The given number of records, up to the list's limit, each from its own line, the count
+  // following them. The lines after them are blank, so that no record of an earlier reading
+  // stays behind them. The file line of each record goes into file_lines, when given.
+  void records(common::RecordList& records, int given, std::string_view kind_name,
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
-    common::clear_line_array(lines);
-    count = 0;
-    for (int n = 1; n <= std::min(given, limit); ++n) {
+    records.clear();
+    while (records.count() < std::min(given, records.limit())) {
       std::string line = common::read_data_line(frame_.errors(), file_, step);
       if (file_lines) file_lines->push_back(file_.lines_read());
-      lines[static_cast<std::size_t>(n)] = common::record_from_items(
-          common::record_items(line, layout), kind.fields, kind_name, n, frame_.messages());
-      count = n;
+      common::add_record(records, common::line_items(line, layout), kind_name, frame_.messages());
     }
   }
 
@@ -65,11 +61,11 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
   MeshReader reader(frame, *file);
 
   int nodes = reader.count(step::kReadNodeCount);
-  reader.check_limit(nodes, kNodeLimit, message::kTooManyNodes);
-  reader.records(mesh.node_lines, mesh.node_count, nodes, kNodeLimit, node_kind(), "Node",
-                 node_file_layout(), step::kReadNode, lines ? &lines->nodes : nullptr);
+  reader.check_limit(nodes, mesh.nodes.limit(), message::kTooManyNodes);
+  reader.records(mesh.nodes, nodes, "Node", node_file_layout(), step::kReadNode,
+                 lines ? &lines->nodes : nullptr);
   if (nodes < 0) return;
-  reader.pass_over(nodes, kNodeLimit, step::kReadNode);
+  reader.pass_over(nodes, mesh.nodes.limit(), step::kReadNode);
 
   // Members filed without nodes are read back, as the program wrote them, when the file goes
   // on after its node count of 0.
@@ -77,9 +73,8 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
                                        : reader.count_if_any(step::kReadMemberCount);
   if (!given) return;
   int members = *given;
-  reader.check_limit(members, kMemberLimit, message::kTooManyMembers);
-  reader.records(mesh.member_lines, mesh.member_count, members, kMemberLimit, member_kind(),
-                 "Member", member_file_layout(), step::kReadMember,
+  reader.check_limit(members, mesh.members.limit(), message::kTooManyMembers);
+  reader.records(mesh.members, members, "Member", member_file_layout(), step::kReadMember,
                  lines ? &lines->members : nullptr);
 }
 
@@ -88,14 +83,14 @@ void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
   common::write_data_file(
       frame, {step::kCreateMeshFile, step::kWriteMeshFile, step::kCloseMeshFile},
       [&](common::DataFileOutput& file) {
-        file.line(common::plain_print(mesh.node_count));
-        for (int c = 1; c <= mesh.node_count; ++c) {
-          std::size_t n = static_cast<std::size_t>(write_order.at(static_cast<std::size_t>(c)));
-          file.line(mesh_file_line(mesh.node_lines.at(n), node_kind()));
+        file.line(common::plain_print(mesh.nodes.count()));
+        for (int place = 1; place <= mesh.nodes.count(); ++place) {
+          const common::RecordLine& node = mesh.nodes.record(write_order.at(place));
+          file.line(mesh_file_line(node, mesh.nodes.kind()));
         }
-        file.line(common::plain_print(mesh.member_count));
-        for (int m = 1; m <= mesh.member_count; ++m) {
-          file.line(mesh_file_line(mesh.member_lines[static_cast<std::size_t>(m)], member_kind()));
+        file.line(common::plain_print(mesh.members.count()));
+        for (const common::RecordLine& member : mesh.members.records()) {
+          file.line(mesh_file_line(member, mesh.members.kind()));
         }
       });
 }

@@ -1,6 +1,6 @@
 #include "tarvelo/mesh_records.h"
 
-#include "common/joined_fields.h"
+#include "common/writing/joined_fields.h"
 
 namespace tarvelo {
 namespace {
@@ -27,9 +27,8 @@ const common::RecordKind& node_kind() {
 
 const common::RecordKind& member_kind() {
   static const common::RecordKind kind{
-      {member_field::kBegin, member_field::kEnd, FieldTriple{FieldKind::whole, 1, 18},
-       FieldTriple{FieldKind::whole, 1, 23}, FieldTriple{FieldKind::real, 6, 28},
-       member_field::kType},
+      {member_field::kBegin, member_field::kEnd, member_field::kBeginFixity,
+       member_field::kEndFixity, FieldTriple{FieldKind::real, 6, 28}, member_field::kType},
       {"      Member   end Fixity  member    Member", "       Nodes     factor     Roll      Type",
        "      beg-end   beg  end   Angle", "      ###-###    #    #    ###.##   ---------"}};
   return kind;
@@ -49,25 +48,21 @@ std::string mesh_file_line(const common::RecordLine& line, const common::RecordK
   return common::joined_fields(line, kind.fields);
 }
 
-double field_value(const common::RecordLine& line, const common::FieldTriple& field) {
-  return common::field_number(line, field.column, field.width);
+double node_number(const common::RecordLine& node) {
+  return common::field_number(node, node_field::kNumber);
 }
 
-double node_number(const MeshRecords& mesh, int n) {
-  return field_value(mesh.node_lines[static_cast<std::size_t>(n)], node_field::kNumber);
-}
-
-int find_node(const MeshRecords& mesh, double number) {
-  for (int n = 1; n <= mesh.node_count; ++n) {
-    if (node_number(mesh, n) == number) return n;
+int find_node(const common::RecordList& nodes, double number) {
+  for (int n = 1; n <= nodes.count(); ++n) {
+    if (node_number(nodes.record(n)) == number) return n;
   }
   return 0;
 }
 
-NodePosition node_position(const MeshRecords& mesh, int n) {
-  const common::RecordLine& line = mesh.node_lines[static_cast<std::size_t>(n)];
-  return NodePosition{field_value(line, node_field::kX), field_value(line, node_field::kY),
-                      field_value(line, node_field::kZ)};
+NodePosition node_position(const common::RecordLine& node) {
+  return NodePosition{common::field_number(node, node_field::kX),
+                      common::field_number(node, node_field::kY),
+                      common::field_number(node, node_field::kZ)};
 }
 
 }  // namespace tarvelo

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/data_file_reader.h"
+#include "common/file_layout.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
+#include "common/record_list.h"
 
 namespace tarvelo {
 
@@ -41,26 +42,21 @@ const common::FileLayout& member_file_layout();
 // A record line as its mesh file line.
 std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind);
 
-// A field's text read as a number.
-double field_value(const common::RecordLine& line, const common::FieldTriple& field);
-
 // The node and member records as the program holds them for the whole run.
 struct MeshRecords {
-  std::vector<common::RecordLine> node_lines = common::make_line_array(kNodeLimit);
-  int node_count = 0;
-  std::vector<common::RecordLine> member_lines = common::make_line_array(kMemberLimit);
-  int member_count = 0;
+  common::RecordList nodes{node_kind(), kNodeLimit};
+  common::RecordList members{member_kind(), kMemberLimit};
 };
 
-// Node record n's number field read as a number.
-double node_number(const MeshRecords& mesh, int n);
+// A node record's number field read as a number.
+double node_number(const common::RecordLine& node);
 // The first node record, in list order, that carries the number; 0 when none does.
-int find_node(const MeshRecords& mesh, double number);
+int find_node(const common::RecordList& nodes, double number);
 
 struct NodePosition {
   double x, y, z;
 };
-// Node record n's x, y and z fields read as numbers.
-NodePosition node_position(const MeshRecords& mesh, int n);
+// A node record's x, y and z fields read as numbers.
+NodePosition node_position(const common::RecordLine& node);
 
 }  // namespace tarvelo

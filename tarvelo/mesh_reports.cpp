@@ -1,6 +1,6 @@
 #include "tarvelo/mesh_reports.h"
 
-#include "common/report.h"
+#include "common/reports/report.h"
 #include "tarvelo/steps.h"
 
 namespace tarvelo {
@@ -13,32 +13,25 @@ std::vector<std::string> report_header(const common::RecordKind& kind) {
   return lines;
 }
 
-}  // namespace
-
-void print_nodes(common::ProgramFrame& frame, const MeshRecords& mesh) {
-  common::Report report{
-      "NDS",
-      "nodes in MESH file: ",
-      frame.data_file_name(),
-      report_header(node_kind()),
-      mesh.node_lines,
-      mesh.node_count,
-      {step::kOpenNodeReport, step::kWriteNodeReport, step::kCloseNodeReport},
-  };
+void print_list(common::ProgramFrame& frame, std::string_view letters, std::string_view title,
+                const common::RecordList& records, const common::ReportSteps& steps) {
+  common::Report report{std::string(letters),
+                        frame.data_file_name(),
+                        {{title, report_header(records.kind()), records}},
+                        steps};
   common::run_report(frame.pc(), frame.errors(), frame.base_name(), report);
 }
 
-void print_members(common::ProgramFrame& frame, const MeshRecords& mesh) {
-  common::Report report{
-      "MBS",
-      "members in MESH file: ",
-      frame.data_file_name(),
-      report_header(member_kind()),
-      mesh.member_lines,
-      mesh.member_count,
-      {step::kOpenMemberReport, step::kWriteMemberReport, step::kCloseMemberReport},
-  };
-  common::run_report(frame.pc(), frame.errors(), frame.base_name(), report);
+}  // namespace
+
+void print_nodes(common::ProgramFrame& frame, const common::RecordList& nodes) {
+  print_list(frame, "NDS", "nodes in MESH file: ", nodes,
+             {step::kOpenNodeReport, step::kWriteNodeReport, step::kCloseNodeReport});
+}
+
+void print_members(common::ProgramFrame& frame, const common::RecordList& members) {
+  print_list(frame, "MBS", "members in MESH file: ", members,
+             {step::kOpenMemberReport, step::kWriteMemberReport, step::kCloseMemberReport});
 }
 
 }  // namespace tarvelo

@@ -6,8 +6,8 @@
 namespace tarvelo {
 
 // "4": every node record, to the disk file NDS, the printer or the screen.
-void print_nodes(common::ProgramFrame& frame, const MeshRecords& mesh);
+void print_nodes(common::ProgramFrame& frame, const common::RecordList& nodes);
 // "8": every member record, to the disk file MBS, the printer or the screen.
-void print_members(common::ProgramFrame& frame, const MeshRecords& mesh);
+void print_members(common::ProgramFrame& frame, const common::RecordList& members);
 
 }  // namespace tarvelo

@@ -5,14 +5,6 @@
 #include <deque>
 
 namespace tarvelo {
-namespace {
-
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
-}  // namespace
-
 NodeGraph node_graph(const BandwidthLists& lists) {
   NodeGraph graph;
   graph.node_count = lists.node_count;

@@ -15,9 +15,7 @@ struct NodeGraph {
   std::vector<std::pair<int, int>> edges;  // first < second, each pair once
   std::vector<std::vector<int>> neighbours;
 
-  int degree(int v) const {
-    return static_cast<int>(neighbours[static_cast<std::size_t>(v)].size());
-  }
+  int degree(int v) const { return static_cast<int>(neighbours[at(v)].size()); }
 };
 
 // A new order of the nodes: the node of each place, the first place first.

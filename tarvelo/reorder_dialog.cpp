@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/number_text.h"
+#include "common/text/number_text.h"
 #include "tarvelo/adjacency_picture.h"
 #include "tarvelo/bandwidth_screen.h"
 #include "tarvelo/reorder_search.h"
@@ -150,7 +150,7 @@ void show_picture(Pc& pc, const ViewerMode& viewer, const BandwidthLists& lists,
 void run_reorder_dialog(Tarvelo& program) {
   Pc& pc = program.frame().pc();
   // Only the resequencing sets another order, and only for the write that follows it.
-  fill_identity(program.write_order(), program.mesh().node_count);
+  fill_identity(program.write_order(), program.mesh().nodes.count());
   BandwidthLists lists;
   Measure measured;
   if (!fill_dialog_lists(pc, program.mesh(), lists, measured, "reorder")) return;

@@ -10,9 +10,8 @@ ReorderFault reorder_fault(const BandwidthLists& lists) {
     return {ReorderFault::Kind::absent_node, measured.absent_member, measured.absent_node};
   }
   for (int k = 1; k < lists.node_count; ++k) {
-    auto at = static_cast<std::size_t>(k);
-    if (lists.sorted_numbers[at] == lists.sorted_numbers[at + 1]) {
-      return {ReorderFault::Kind::number_twice, 0, lists.sorted_numbers[at]};
+    if (lists.sorted_numbers[at(k)] == lists.sorted_numbers[at(k + 1)]) {
+      return {ReorderFault::Kind::number_twice, 0, lists.sorted_numbers[at(k)]};
     }
   }
   return {};

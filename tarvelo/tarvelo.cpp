@@ -1,8 +1,8 @@
 #include "tarvelo/tarvelo.h"
 
 #include "common/control.h"
-#include "common/editing_pass.h"
-#include "common/prompts.h"
+#include "common/screens/editing_pass.h"
+#include "common/screens/prompts.h"
 #include "tarvelo/bandwidth_dialog.h"
 #include "tarvelo/mesh_checks.h"
 #include "tarvelo/mesh_file.h"
@@ -46,10 +46,8 @@ void Tarvelo::read_data_file() {
 }
 
 void Tarvelo::start_new_job() {
-  common::clear_line_array(mesh_.node_lines);
-  common::clear_line_array(mesh_.member_lines);
-  mesh_.node_count = 0;
-  mesh_.member_count = 0;
+  mesh_.nodes.clear();
+  mesh_.members.clear();
 }
 
 void Tarvelo::write_mesh() {
@@ -92,7 +90,7 @@ void Tarvelo::main_menu() {
       edit_nodes();
       return;
     case '4':
-      print_nodes(frame_, mesh_);
+      print_nodes(frame_, mesh_.nodes);
       return;
     case '9':
       file_records();
@@ -101,7 +99,7 @@ void Tarvelo::main_menu() {
       edit_members();
       return;
     case '8':
-      print_members(frame_, mesh_);
+      print_members(frame_, mesh_.members);
       return;
     case '0':
       if (frame_.finish_dialog()) throw common::EndProgram{};
@@ -115,20 +113,17 @@ void Tarvelo::main_menu() {
 }
 
 void Tarvelo::edit_nodes() {
-  mesh_.node_count = common::run_editing_pass(
-      frame_.pc(), {node_kind(), node_tables_, mesh_.node_lines, mesh_.node_count, kNodeLimit});
-  check_nodes(frame_, mesh_);
+  common::run_editing_pass(frame_.pc(), mesh_.nodes, node_tables_);
+  check_nodes(frame_, mesh_.nodes);
 }
 
 void Tarvelo::edit_members() {
-  mesh_.member_count = common::run_editing_pass(
-      frame_.pc(),
-      {member_kind(), member_tables_, mesh_.member_lines, mesh_.member_count, kMemberLimit});
+  common::run_editing_pass(frame_.pc(), mesh_.members, member_tables_);
   check_members(frame_, mesh_);
 }
 
 void Tarvelo::file_records() {
-  fill_identity(write_order_, mesh_.node_count);
+  fill_identity(write_order_, mesh_.nodes.count());
   write_mesh();
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 #include "tarvelo/tarvelo_messages.h"
 #include "tarvelo/viewmesh_drawing.h"
 #include "tarvelo/viewmesh_help.h"
@@ -17,46 +17,46 @@ namespace {
 using platform::display::GraphicsMode;
 using platform::display::GraphicsScreen;
 
-const common::RecordLine& member_line(const MeshRecords& mesh, int j) {
-  return mesh.member_lines[static_cast<std::size_t>(j)];
-}
-
-// The node records of every member's ends; none, after its message, at the first fault.
-std::optional<std::vector<MemberEnds>> member_ends(common::ProgramFrame& frame,
-                                                   const MeshRecords& mesh) {
-  std::vector<MemberEnds> ends(static_cast<std::size_t>(mesh.member_count));
+// The node records of every member's ends, in member order; none, after its message, at the
+// first fault. Every beginning is looked up before any end.
+std::optional<std::vector<MemberNodes>> member_nodes(common::ProgramFrame& frame,
+                                                     const MeshRecords& mesh) {
+  std::vector<MemberNodes> members(mesh.members.records().size());
   for (int pass = 0; pass < 2; ++pass) {
     const common::FieldTriple& field = pass == 0 ? member_field::kBegin : member_field::kEnd;
-    for (int j = 1; j <= mesh.member_count; ++j) {
-      int found = find_node(mesh, field_value(member_line(mesh, j), field));
+    int number = 0;
+    for (MemberNodes& member : members) {
+      ++number;
+      int found = find_node(mesh.nodes, common::field_number(mesh.members.record(number), field));
       if (found == 0) {
-        frame.messages().status_line(message::kViewNodeNotInFile, j);
+        frame.messages().status_line(message::kViewNodeNotInFile, number);
         return std::nullopt;
       }
-      MemberEnds& member = ends[static_cast<std::size_t>(j - 1)];
       (pass == 0 ? member.begin : member.end) = found;
     }
   }
-  for (int j = 1; j <= mesh.member_count; ++j) {
-    const MemberEnds& member = ends[static_cast<std::size_t>(j - 1)];
-    NodePosition b = node_position(mesh, member.begin), e = node_position(mesh, member.end);
+  int number = 0;
+  for (const MemberNodes& member : members) {
+    ++number;
+    NodePosition b = node_position(mesh.nodes.record(member.begin));
+    NodePosition e = node_position(mesh.nodes.record(member.end));
     if (b.x == e.x && b.y == e.y && b.z == e.z) {
-      frame.messages().status_line(message::kViewZeroLength, j);
+      frame.messages().status_line(message::kViewZeroLength, number);
       return std::nullopt;
     }
   }
-  return ends;
+  return members;
 }
 
 // One use of the viewer on the graphics screen, from the first drawing to Esc.
 class Viewer {
  public:
-  Viewer(platform::Pc& pc, const MeshRecords& mesh, std::vector<MemberEnds> ends,
+  Viewer(platform::Pc& pc, const MeshRecords& mesh, std::vector<MemberNodes> members,
          const ViewerMode& mode)
       : pc_(pc),
         screen_(pc.display.graphics()),
         mesh_(mesh),
-        ends_(std::move(ends)),
+        members_(std::move(members)),
         box_(mesh_box(mesh)),
         label_snap_(mode.label_snap) {}
 
@@ -93,7 +93,7 @@ class Viewer {
  private:
   void redraw() {
     projection_ = fix_projection(view_, box_, screen_.mode());
-    draw_members(screen_, mesh_, ends_, box_, projection_, view_.Xshift, view_.Yshift);
+    draw_members(screen_, mesh_, members_, box_, projection_, view_.Xshift, view_.Yshift);
     markers_.forget();
     drawn_xshift_ = view_.Xshift;
     drawn_yshift_ = view_.Yshift;
@@ -109,7 +109,7 @@ class Viewer {
   platform::Pc& pc_;
   GraphicsScreen& screen_;
   const MeshRecords& mesh_;
-  std::vector<MemberEnds> ends_;
+  std::vector<MemberNodes> members_;
   MeshBox box_;
   bool label_snap_;
   ViewState view_;
@@ -134,15 +134,15 @@ void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh, const Viewe
   pc.display.prepare_graphics();
   pc.screen.clear();
   common::fast_print(pc, 10, 30, "Checking data.");
-  std::optional<std::vector<MemberEnds>> ends = member_ends(frame, mesh);
-  if (!ends) {
+  std::optional<std::vector<MemberNodes>> members = member_nodes(frame, mesh);
+  if (!members) {
     restore_text_screen(pc);
     return;
   }
   show_angle_definitions(pc);
   show_viewer_instructions(pc);
   pc.display.enter_graphics(*graphics);
-  Viewer(pc, mesh, std::move(*ends), mode).run();
+  Viewer(pc, mesh, std::move(*members), mode).run();
   restore_text_screen(pc);
 }
 

@@ -72,22 +72,23 @@ float fixity_gap(float diagonal, float member_length) {
 }
 
 void draw_members(GraphicsScreen& screen, const MeshRecords& mesh,
-                  const std::vector<MemberEnds>& ends, const MeshBox& box,
+                  const std::vector<MemberNodes>& members, const MeshBox& box,
                   const Projection& projection, float xshift, float yshift) {
   screen.clear();
-  for (std::size_t j = 0; j < ends.size(); ++j) {
-    const common::RecordLine& member = mesh.member_lines[j + 1];
-    SpacePoint begin = node_point(mesh, ends[j].begin);
-    SpacePoint end = node_point(mesh, ends[j].end);
+  int number = 0;
+  for (const MemberNodes& nodes : members) {
+    const common::RecordLine& member = mesh.members.record(++number);
+    SpacePoint begin = node_point(mesh.nodes.record(nodes.begin));
+    SpacePoint end = node_point(mesh.nodes.record(nodes.end));
     PlanePoint b = project(projection, begin);
     PlanePoint e = project(projection, end);
     float dx = end.x - begin.x, dy = end.y - begin.y, dz = end.z - begin.z;
     float g = fixity_gap(box.diagonal, std::sqrt(dx * dx + dy * dy + dz * dz));
     PlanePoint drawn_begin = b, drawn_end = e;
-    if (field_value(member, member_field::kBeginFixity) <= 0) {
+    if (common::field_number(member, member_field::kBeginFixity) <= 0) {
       drawn_begin = {b.u + (e.u - b.u) * g, b.v + (e.v - b.v) * g};
     }
-    if (field_value(member, member_field::kEndFixity) <= 0) {
+    if (common::field_number(member, member_field::kEndFixity) <= 0) {
       drawn_end = {e.u + (b.u - e.u) * g, e.v + (b.v - e.v) * g};
     }
     clipped_line(screen, to_screen(projection, drawn_begin, xshift, yshift),

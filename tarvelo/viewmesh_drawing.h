@@ -8,8 +8,8 @@
 
 namespace tarvelo {
 
-// The node records a member joins: begin index and end index, 1..N.
-struct MemberEnds {
+// The node records a member joins: the numbers of its beginning and its end node's records.
+struct MemberNodes {
   int begin = 0;
   int end = 0;
 };
@@ -24,7 +24,7 @@ float fixity_gap(float diagonal, float member_length);
 
 // Clears the screen and draws every member, with the gaps, at the shifts given.
 void draw_members(platform::display::GraphicsScreen& screen, const MeshRecords& mesh,
-                  const std::vector<MemberEnds>& ends, const MeshBox& box,
+                  const std::vector<MemberNodes>& members, const MeshBox& box,
                   const Projection& projection, float xshift, float yshift);
 
 // The two markers that show where the middle of the picture will lie after the next redraw.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/prompts.h"
+#include "common/screens/prompts.h"
 
 namespace tarvelo {
 namespace {

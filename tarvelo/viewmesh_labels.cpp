@@ -1,12 +1,13 @@
 #include "tarvelo/viewmesh_labels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "common/number_reading.h"
 #include "common/record_line.h"
+#include "common/text/number_reading.h"
 
 namespace tarvelo {
 namespace {
@@ -81,14 +82,12 @@ TextCell label_cell(const platform::display::GraphicsMode& mode, int px, int py,
 void label_all_nodes(GraphicsScreen& screen, const MeshRecords& mesh, const Projection& projection,
                      float xshift, float yshift, bool label_snap) {
   const platform::display::GraphicsMode& mode = screen.mode();
-  for (int i = 1; i <= mesh.node_count; ++i) {
-    std::string s = common::field_get(mesh.node_lines[static_cast<std::size_t>(i)],
-                                      node_field::kNumber.column, node_field::kNumber.width);
-    s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+  for (const common::RecordLine& node : mesh.nodes.records()) {
+    std::string_view s = common::field_get(node, node_field::kNumber);
+    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
     int length = static_cast<int>(s.size());
     double n = common::round_half_even(common::read_number(s));
-    ScreenPoint at =
-        to_screen(projection, project(projection, node_point(mesh, i)), xshift, yshift);
+    ScreenPoint at = to_screen(projection, project(projection, node_point(node)), xshift, yshift);
     if (!(std::fabs(at.column) < kFarOff && std::fabs(at.row) < kFarOff)) continue;
     int px = static_cast<int>(std::lround(at.column)), py = static_cast<int>(std::lround(at.row));
     if (mode.number == 2) {
@@ -104,7 +103,7 @@ void label_all_nodes(GraphicsScreen& screen, const MeshRecords& mesh, const Proj
       screen.locate(cell.row, cell.column);
       screen.print(s);
       const int left = (cell.column - 1) * mode.cell_width, top = screen.row_top(cell.row);
-      screen.add_caption({s, px, py, left, top, left + length * mode.cell_width - 1,
+      screen.add_caption({std::string(s), px, py, left, top, left + length * mode.cell_width - 1,
                           top + mode.cell_height - 1, true});
     }
   }

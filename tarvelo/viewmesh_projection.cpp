@@ -19,16 +19,16 @@ float interpolate(float s1, float s2, float w1, float w2, float t) {
 
 }  // namespace
 
-SpacePoint node_point(const MeshRecords& mesh, int n) {
-  NodePosition position = node_position(mesh, n);
+SpacePoint node_point(const common::RecordLine& node) {
+  NodePosition position = node_position(node);
   return {static_cast<float>(position.x), static_cast<float>(position.y),
           static_cast<float>(position.z)};
 }
 
 MeshBox mesh_box(const MeshRecords& mesh) {
   MeshBox box;
-  for (int n = 1; n <= mesh.node_count; ++n) {
-    SpacePoint point = node_point(mesh, n);
+  for (const common::RecordLine& node : mesh.nodes.records()) {
+    SpacePoint point = node_point(node);
     box.xmin = std::min(box.xmin, point.x);
     box.xmax = std::max(box.xmax, point.x);
     box.ymin = std::min(box.ymin, point.y);

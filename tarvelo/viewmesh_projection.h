@@ -19,7 +19,8 @@ MeshBox mesh_box(const MeshRecords& mesh);
 struct SpacePoint {
   float x, y, z;
 };
-SpacePoint node_point(const MeshRecords& mesh, int n);
+// A node record's x, y and z, as the picture takes them.
+SpacePoint node_point(const common::RecordLine& node);
 
 // Fixed at each drawing from the view of that moment.
 struct Projection {

@@ -1,6 +1,6 @@
 #include "tarvelo/viewmesh_view.h"
 
-#include "common/number_text.h"
+#include "common/text/number_text.h"
 
 namespace tarvelo {
 namespace {

@@ -5,13 +5,11 @@ namespace platform::display {
 void Display::enter_graphics(const GraphicsMode& mode) {
   graphics_.set_mode(mode);
   in_graphics_ = true;
-  ++switches_;
 }
 
 void Display::leave_graphics() {
   if (!in_graphics_) return;
   in_graphics_ = false;
-  ++switches_;
 }
 
 }  // namespace platform::display

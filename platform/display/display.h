@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -38,16 +37,12 @@ class Display {
   void set_capture_stem(std::string stem) { capture_stem_ = std::move(stem); }
   const std::string& capture_stem() const { return capture_stem_; }
 
-  // Counts the switches between text and graphics.
-  std::uint64_t switches() const { return switches_; }
-
  private:
   DisplayProbe& probe_;
   GraphicsScreen graphics_;
   bool in_graphics_ = false;
   std::function<void()> preparer_;
   std::string capture_stem_ = "screen";
-  std::uint64_t switches_ = 0;
 };
 
 }  // namespace platform::display

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/record_line.h"
+#include "platform/record_editor/edited_line.h"
 
 namespace platform::record_editor {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/record_line.h"
+#include "platform/record_editor/edited_line.h"
 
 namespace platform::record_editor {
 

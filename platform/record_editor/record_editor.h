@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/pc.h"
-#include "platform/record_line.h"
+#include "platform/record_editor/edited_line.h"
 
 namespace platform {
 

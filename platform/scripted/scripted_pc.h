@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/devices.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "platform/pc.h"
 #include "platform/printer.h"
 #include "platform/scripted/fault_disk.h"

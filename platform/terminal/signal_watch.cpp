@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/stop_request.h"
-
 namespace platform::terminal {
 
 SignalWatch::SignalWatch() {
@@ -39,10 +37,6 @@ std::optional<int> SignalWatch::take() {
     if (got < 0 && errno == EINTR) continue;
     return std::nullopt;
   }
-}
-
-bool SignalWatch::asks_to_stop(int signal_number) {
-  return platform::asks_to_stop(signal_number);
 }
 
 }  // namespace platform::terminal

@@ -20,8 +20,6 @@ class SignalWatch {
   // The next signal that came, if any; does not wait.
   std::optional<int> take();
 
-  static bool asks_to_stop(int signal_number);
-
  private:
   sigset_t watched_;
   sigset_t previous_;

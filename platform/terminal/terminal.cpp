@@ -12,8 +12,9 @@
 #include <system_error>
 
 #include "platform/devices.h"
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "platform/printer.h"
+#include "platform/stop_request.h"
 #include "platform/terminal/curses_graphics.h"
 #include "platform/terminal/curses_screen.h"
 #include "platform/terminal/device_attributes.h"
@@ -228,7 +229,7 @@ struct Terminal::State : Keyboard, Clock {
 
   void answer_signals() {
     while (auto signal_number = signals.take()) {
-      if (SignalWatch::asks_to_stop(*signal_number)) throw Interrupted{*signal_number};
+      if (asks_to_stop(*signal_number)) throw Interrupted{*signal_number};
       curses.refit(*signal_number == SIGCONT);
     }
   }

@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "platform/pc.h"
-#include "platform/stop_request.h"
 
 namespace platform::terminal {
-
-using Interrupted = platform::Interrupted;
 
 // The PC on the terminal the process runs in, through ncursesw: the text screen presented in
 // Unicode (or plain ASCII where the locale is not UTF-8), keys decoded into PC keys, the

@@ -30,15 +30,14 @@ tarvelo::BandwidthLists frame_at_the_limits() {
   std::iota(order.begin(), order.end(), 1);
   std::mt19937 random(1989);
   std::shuffle(order.begin(), order.end(), random);
-  std::vector<common::RecordLine> node_lines = common::make_line_array(kNodes);
+  tarvelo::MeshRecords mesh;
   for (int n = 1; n <= kNodes; ++n)
-    node_lines[static_cast<std::size_t>(n)] =
-        number_line(order[static_cast<std::size_t>(n - 1)], 0);
+    mesh.nodes.record(n) = number_line(order[static_cast<std::size_t>(n - 1)], 0);
+  mesh.nodes.set_count(kNodes);
 
-  std::vector<common::RecordLine> member_lines = common::make_line_array(kMembers);
   int count = 0;
   auto add = [&](int begin, int end) {
-    if (count < kMembers) member_lines[static_cast<std::size_t>(++count)] = number_line(begin, end);
+    if (count < kMembers) mesh.members.record(++count) = number_line(begin, end);
   };
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
@@ -53,7 +52,8 @@ tarvelo::BandwidthLists frame_at_the_limits() {
     }
   }
   tarvelo::BandwidthLists lists;
-  tarvelo::fill_lists(lists, node_lines, kNodes, member_lines, count);
+  mesh.members.set_count(count);
+  tarvelo::fill_lists(lists, mesh.nodes, mesh.members);
   return lists;
 }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/fit_number.h"
-#include "common/number_text.h"
+#include "common/text/fit_number.h"
+#include "common/text/number_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using tarvelo::MemberEnds;
+using tarvelo::MemberNodes;
 
 constexpr int kAcross = 8, kUp = 4, kDeep = 4;  // 128 nodes
 constexpr int kMembers = 256;
@@ -28,13 +28,13 @@ int node_at(int x, int y, int z) {
 // every fourth member has an end with fixity 0.
 struct SpaceFrame {
   tarvelo::MeshRecords mesh;
-  std::vector<MemberEnds> ends;
+  std::vector<MemberNodes> ends;
 
   SpaceFrame() {
     for (int z = 0; z < kDeep; ++z) {
       for (int y = 0; y < kUp; ++y) {
         for (int x = 0; x < kAcross; ++x) {
-          common::RecordLine& line = mesh.node_lines[static_cast<std::size_t>(node_at(x, y, z))];
+          common::RecordLine& line = mesh.nodes.record(node_at(x, y, z));
           common::field_put(line, std::to_string(node_at(x, y, z)), 7, 3, true);
           common::field_put(line, std::to_string(3 * x), 12, 8, true);
           common::field_put(line, std::to_string(3 * y), 21, 8, true);
@@ -42,7 +42,7 @@ struct SpaceFrame {
         }
       }
     }
-    mesh.node_count = kAcross * kUp * kDeep;
+    mesh.nodes.set_count(kAcross * kUp * kDeep);
     for (int z = 0; z < kDeep; ++z) {
       for (int y = 0; y < kUp; ++y) {
         for (int x = 0; x < kAcross; ++x) {
@@ -55,9 +55,10 @@ struct SpaceFrame {
   }
 
   void add(int begin, int end) {
-    if (mesh.member_count == kMembers) return;
-    int m = ++mesh.member_count;
-    common::RecordLine& line = mesh.member_lines[static_cast<std::size_t>(m)];
+    if (mesh.members.count() == kMembers) return;
+    int m = mesh.members.count() + 1;
+    mesh.members.set_count(m);
+    common::RecordLine& line = mesh.members.record(m);
     common::field_put(line, std::to_string(begin), 7, 3, true);
     common::field_put(line, std::to_string(end), 11, 3, true);
     common::field_put(line, m % 4 == 0 ? "0" : "1", 18, 1, true);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "briskan/briskan.h"
@@ -26,11 +27,10 @@ const std::array<const ExchangeList*, 6>& lists() {
   return kLists;
 }
 
-// The records a reading gives: per case (0 for a list of no cases) its record lines; for the
+// The records a reading gives: per case (0 for a list of no cases) its record list; for the
 // load cases their numbers and members' weight settings.
 struct Records {
-  std::array<std::vector<common::RecordLine>, briskan::kCaseLimit + 1> lines;
-  std::array<int, briskan::kCaseLimit + 1> counts{};
+  std::vector<std::pair<int, common::RecordList>> lists;
   std::vector<std::pair<int, int>> cases;
   bool operator==(const Records&) const = default;
 };
@@ -45,9 +45,9 @@ Records records_of(const exchange::ReadList& read, common::MessageRoutine& messa
     return records;
   }
   for (int c = list.by_case ? 1 : 0; c <= (list.by_case ? briskan::kCaseLimit : 0); ++c) {
-    std::size_t slot = static_cast<std::size_t>(c);
-    records.lines[slot] = common::make_line_array(list.limit);
-    records.counts[slot] = exchange::fill_lines(records.lines[slot], read, c, messages);
+    common::RecordList& taken =
+        records.lists.emplace_back(c, common::RecordList(*list.kind, list.limit)).second;
+    exchange::fill_list(taken, read, c, messages);
   }
   return records;
 }
@@ -57,11 +57,7 @@ std::string written(const ExchangeList& list, const Records& records) {
   for (const auto& [load_case, weight] : records.cases) {
     writer.row({std::to_string(load_case), exchange::weight_cell(weight)});
   }
-  for (std::size_t c = 0; c < records.lines.size(); ++c) {
-    if (records.counts[c] > 0) {
-      writer.records(records.lines[c], records.counts[c], static_cast<int>(c));
-    }
-  }
+  for (const auto& [load_case, taken] : records.lists) writer.records(taken, load_case);
   return writer.bytes();
 }
 

@@ -13,10 +13,8 @@ using briskan::LoadCase;
 using briskan::LoadCaseSet;
 
 bool same_case(const LoadCase& a, const LoadCase& b) {
-  return a.node_count == b.node_count && a.member_count == b.member_count &&
-         a.members_weight == b.members_weight &&
-         fuzz_support::same_records(a.node_lines, b.node_lines, a.node_count) &&
-         fuzz_support::same_records(a.member_lines, b.member_lines, a.member_count);
+  return a.node_loads == b.node_loads && a.member_loads == b.member_loads &&
+         a.members_weight == b.members_weight;
 }
 
 bool same_cases(const LoadCaseSet& a, const LoadCaseSet& b) {

@@ -13,9 +13,7 @@ namespace {
 using tarvelo::MeshRecords;
 
 bool same_mesh(const MeshRecords& a, const MeshRecords& b) {
-  return a.node_count == b.node_count && a.member_count == b.member_count &&
-         fuzz_support::same_records(a.node_lines, b.node_lines, a.node_count) &&
-         fuzz_support::same_records(a.member_lines, b.member_lines, a.member_count);
+  return a.nodes == b.nodes && a.members == b.members;
 }
 
 void write_in_list_order(common::ProgramFrame& frame, const MeshRecords& mesh) {

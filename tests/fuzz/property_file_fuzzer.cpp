@@ -14,8 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quendol::read_property_file(frame, records);
       },
       quendol::write_property_file,
-      [](const PropertyRecords& a, const PropertyRecords& b) {
-        return a.count == b.count && fuzz_support::same_records(a.lines, b.lines, a.count);
-      });
+      [](const PropertyRecords& a, const PropertyRecords& b) { return a == b; });
   return 0;
 }

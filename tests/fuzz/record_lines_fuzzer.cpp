@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
-#include "common/number_reading.h"
+#include "common/text/number_reading.h"
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
@@ -63,20 +64,19 @@ RecordLine typed_record(FuzzedDataProvider& input, const std::vector<FieldTriple
   return line;
 }
 
-void type_records(FuzzedDataProvider& input, std::vector<RecordLine>& lines, int& count,
-                  const common::RecordKind& kind, int most) {
-  count = input.ConsumeIntegralInRange(0, most);
-  for (int n = 1; n <= count; ++n)
-    lines[static_cast<std::size_t>(n)] = typed_record(input, kind.fields);
+void type_records(FuzzedDataProvider& input, common::RecordList& records, int most) {
+  int count = input.ConsumeIntegralInRange(0, most);
+  for (int n = 1; n <= count; ++n) records.record(n) = typed_record(input, records.kind().fields);
+  records.set_count(count);
 }
 
-// Lines 1 to count hold the same records: texts and codes alike, numbers read alike.
-bool same_records(const std::vector<RecordLine>& a, const std::vector<RecordLine>& b, int count,
-                  const std::vector<FieldTriple>& fields) {
-  for (std::size_t n = 1; n <= static_cast<std::size_t>(count); ++n) {
-    for (const FieldTriple& field : fields) {
-      std::string one = common::field_get(a[n], field.column, field.width);
-      std::string other = common::field_get(b[n], field.column, field.width);
+// The lists hold the same records: texts and codes alike, numbers read alike.
+bool same_records(const common::RecordList& a, const common::RecordList& b) {
+  if (a.count() != b.count()) return false;
+  for (int n = 1; n <= a.count(); ++n) {
+    for (const FieldTriple& field : a.kind().fields) {
+      std::string_view one = common::field_get(a.record(n), field);
+      std::string_view other = common::field_get(b.record(n), field);
       bool same =
           field.numeric() ? common::read_number(one) == common::read_number(other) : one == other;
       if (!same) return false;
@@ -120,8 +120,8 @@ void check_mesh(FuzzedDataProvider& input) {
   using tarvelo::MeshRecords;
   static MeshRecords typed;
   typed = MeshRecords{};
-  type_records(input, typed.node_lines, typed.node_count, tarvelo::node_kind(), 12);
-  type_records(input, typed.member_lines, typed.member_count, tarvelo::member_kind(), 12);
+  type_records(input, typed.nodes, 12);
+  type_records(input, typed.members, 12);
   check<tarvelo::Tarvelo>(
       typed, "JOB.MSH",
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
@@ -131,11 +131,7 @@ void check_mesh(FuzzedDataProvider& input) {
         tarvelo::write_mesh_file(frame, mesh, in_list_order);
       },
       [](const MeshRecords& a, const MeshRecords& b) {
-        return a.node_count == b.node_count && a.member_count == b.member_count &&
-               same_records(a.node_lines, b.node_lines, a.node_count,
-                            tarvelo::node_kind().fields) &&
-               same_records(a.member_lines, b.member_lines, a.member_count,
-                            tarvelo::member_kind().fields);
+        return same_records(a.nodes, b.nodes) && same_records(a.members, b.members);
       });
 }
 
@@ -146,9 +142,8 @@ void check_loads(FuzzedDataProvider& input) {
   typed.set_case_count(input.ConsumeIntegralInRange(1, briskan::kCaseLimit));
   for (int c = 1; c <= typed.case_count(); ++c) {
     briskan::LoadCase& load_case = typed.slot(c);
-    type_records(input, load_case.node_lines, load_case.node_count, briskan::node_load_kind(), 6);
-    type_records(input, load_case.member_lines, load_case.member_count, briskan::member_load_kind(),
-                 6);
+    type_records(input, load_case.node_loads, 6);
+    type_records(input, load_case.member_loads, 6);
     load_case.members_weight = input.ConsumeIntegralInRange(-32768, 32767);
   }
   // The writer drops the cases without loads from the set it is given, before it files them:
@@ -166,12 +161,9 @@ void check_loads(FuzzedDataProvider& input) {
         for (int c = 1; c <= a.case_count(); ++c) {
           const briskan::LoadCase& one = a.slot(c);
           const briskan::LoadCase& other = b.slot(c);
-          if (one.node_count != other.node_count || one.member_count != other.member_count ||
-              one.members_weight != other.members_weight ||
-              !same_records(one.node_lines, other.node_lines, one.node_count,
-                            briskan::node_load_kind().fields) ||
-              !same_records(one.member_lines, other.member_lines, one.member_count,
-                            briskan::member_load_kind().fields)) {
+          if (one.members_weight != other.members_weight ||
+              !same_records(one.node_loads, other.node_loads) ||
+              !same_records(one.member_loads, other.member_loads)) {
             return false;
           }
         }
@@ -183,17 +175,14 @@ void check_properties(FuzzedDataProvider& input) {
   using quendol::PropertyRecords;
   static PropertyRecords typed;
   typed = PropertyRecords{};
-  type_records(input, typed.lines, typed.count, quendol::property_kind(), 12);
+  type_records(input, typed, 12);
   check<quendol::Quendol>(
       typed, "JOB.PRP",
       [](common::ProgramFrame& frame, PropertyRecords& records) {
         quendol::read_property_file(frame, records);
       },
       quendol::write_property_file,
-      [](const PropertyRecords& a, const PropertyRecords& b) {
-        return a.count == b.count &&
-               same_records(a.lines, b.lines, a.count, quendol::property_kind().fields);
-      });
+      [](const PropertyRecords& a, const PropertyRecords& b) { return same_records(a, b); });
 }
 
 }  // namespace

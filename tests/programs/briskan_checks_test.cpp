@@ -195,7 +195,7 @@ TEST_F(BriskanEditing, TheRecordCountIsTheLastLineThatIsNotBlank) {
   for (int i = 0; i < 5; ++i) machine.press(platform::keys::kDown);
   machine.press(function(2)).type("0Y");
   run_briskan();
-  EXPECT_EQ(program.cases().slot(1).node_count, 5);
+  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 5);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(BriskanExample, ThePortalLoadsCheckCleanInBothCasesAndAreFiledByteForByte) 
   ASSERT_EQ(cases.case_count(), 2);
   EXPECT_NE(cases.slot(1).members_weight, 0);
   EXPECT_EQ(cases.slot(2).members_weight, 0);
-  EXPECT_EQ(cases.slot(2).member_count, 5);
+  EXPECT_EQ(cases.slot(2).member_loads.count(), 5);
   EXPECT_EQ(run.machine.file("PORTAL.LDS"), bytes);
 }
 

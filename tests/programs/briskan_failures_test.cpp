@@ -85,7 +85,7 @@ TEST_F(BriskanFailureTest, AFailedSaveIsReportedAndLeavesTheFileAndTheLoadsAsThe
   run_briskan();
   EXPECT_TRUE(machine.script_done());
   EXPECT_EQ(machine.file("BRIDGE.LDS"), kFile);
-  EXPECT_EQ(program.cases().slot(1).node_count, 1);
+  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 1);
 }
 
 TEST_F(BriskanFailureTest, AFullDiskWritesTheReportFileAgainFromItsTitleBlock) {

@@ -31,8 +31,8 @@ struct BriskanRun {
   std::string file() const { return machine.file("BRIDGE.LDS"); }
   std::string record(int c, int j, bool member = false) const {
     const LoadCase& load_case = program.cases().slot(c);
-    const auto& lines = member ? load_case.member_lines : load_case.node_lines;
-    return std::string(common::line_text(lines[static_cast<std::size_t>(j)]));
+    const common::RecordList& loads = member ? load_case.member_loads : load_case.node_loads;
+    return std::string(common::line_text(loads.record(j)));
   }
 
   test_support::ProgramRun run;
@@ -231,7 +231,7 @@ TEST(BriskanFile, AFileThatEndsEarlyGoesToTheFallbackWithWhatWasRead) {
   run.machine.type("0Y");
   run.start();
   EXPECT_TRUE(run.machine.script_done());
-  EXPECT_EQ(run.program.cases().slot(1).node_count, 1);
+  EXPECT_EQ(run.program.cases().slot(1).node_loads.count(), 1);
   EXPECT_EQ(run.record(1, 1), node_load_record(kNode7));
 }
 

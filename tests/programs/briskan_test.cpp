@@ -37,8 +37,8 @@ class BriskanTest : public ::testing::Test {
   std::string title() const { return row(2).substr(10, 60); }
   std::string record(int c, int j, bool member = false) const {
     const LoadCase& load_case = program.cases().slot(c);
-    const auto& lines = member ? load_case.member_lines : load_case.node_lines;
-    return std::string(common::line_text(lines[static_cast<std::size_t>(j)]));
+    const common::RecordList& loads = member ? load_case.member_loads : load_case.node_loads;
+    return std::string(common::line_text(loads.record(j)));
   }
 
   test_support::ProgramRun run;
@@ -73,15 +73,15 @@ TEST_F(BriskanTest, StartsWithTheBannerAndReadsTheLoadFileIntoItsMainMenu) {
   EXPECT_EQ(run_briskan(), 0);
   ASSERT_EQ(program.cases().case_count(), 2);
   EXPECT_EQ(program.cases().current(), 1);
-  EXPECT_EQ(program.cases().slot(1).node_count, 2);
-  EXPECT_EQ(program.cases().slot(1).member_count, 1);
+  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 2);
+  EXPECT_EQ(program.cases().slot(1).member_loads.count(), 1);
   EXPECT_EQ(program.cases().slot(1).members_weight, 2);
   EXPECT_EQ(record(1, 1), node_load_record(kNode7));
   EXPECT_EQ(record(1, 2), node_load_record(kNode9));
   EXPECT_EQ(record(1, 1, true), member_load_record(kMember3));
   EXPECT_EQ(record(2, 1, true), member_load_record(kMember5));
-  EXPECT_EQ(program.cases().slot(2).node_count, 0);
-  EXPECT_EQ(std::string(common::line_text(program.cases().slot(2).node_lines[0])),
+  EXPECT_EQ(program.cases().slot(2).node_loads.count(), 0);
+  EXPECT_EQ(std::string(common::line_text(program.cases().slot(2).node_loads.record(0))),
             std::string(80, static_cast<char>(205)));
 }
 
@@ -137,7 +137,7 @@ TEST_F(BriskanTest, WithOneCaseModifyAndDeleteOnlyDrawTheMenuAgain) {
   then_finish();
   run_briskan();
   EXPECT_EQ(program.cases().case_count(), 1);
-  EXPECT_EQ(program.cases().slot(1).node_count, 1);
+  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 1);
 }
 
 TEST_F(BriskanTest, DeletingCaseTwoOfThreeMovesCaseThreeDownAndAddingGivesAnEmptyCaseThree) {
@@ -153,11 +153,11 @@ TEST_F(BriskanTest, DeletingCaseTwoOfThreeMovesCaseThreeDownAndAddingGivesAnEmpt
   run_briskan();
   const LoadCaseSet& cases = program.cases();
   ASSERT_EQ(cases.case_count(), 3);
-  EXPECT_EQ(cases.slot(2).node_count, 0);
-  EXPECT_EQ(cases.slot(2).member_count, 2);
+  EXPECT_EQ(cases.slot(2).node_loads.count(), 0);
+  EXPECT_EQ(cases.slot(2).member_loads.count(), 2);
   EXPECT_EQ(cases.slot(2).members_weight, 2);
   EXPECT_EQ(record(2, 2, true), member_load_record(kMember5));
-  EXPECT_EQ(cases.slot(3).member_count, 0);
+  EXPECT_EQ(cases.slot(3).member_loads.count(), 0);
   EXPECT_EQ(cases.slot(3).members_weight, 0);
   EXPECT_EQ(record(3, 1, true), std::string(80, ' '));
   EXPECT_EQ(record(3, 2, true), std::string(80, ' '));
@@ -221,7 +221,7 @@ TEST_F(BriskanTest, TheFinishDialogReturnsToTheMenuOnAnyKeyButYes) {
   machine.type("0").press(kEnter).type("0y");
   EXPECT_EQ(run_briskan(), 0);
   EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(program.cases().slot(1).node_count, 1);
+  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 1);
 }
 
 TEST_F(BriskanTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {

@@ -384,8 +384,9 @@ TEST(Exchange, APipeWhereACsvFileBelongsCannotBeRead) {
   fs::remove(job.file("BRIDGE-nodes.csv"));
   ASSERT_EQ(::mkfifo(job.file("BRIDGE-nodes.csv").c_str(), 0600), 0);
   Ran imported = job.run(Exchange::from_csv);
-  EXPECT_EQ(imported.lines, std::vector<std::string>{"BRIDGE-nodes.csv: cannot be read: not a "
-                                                     "file that can be read (failure 75)"});
+  EXPECT_EQ(imported.lines,
+            std::vector<std::string>{"BRIDGE-nodes.csv: cannot be read: not a regular file: a "
+                                     "folder, device or pipe (failure 75)"});
   EXPECT_EQ(imported.status, 1);
 }
 

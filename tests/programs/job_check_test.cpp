@@ -297,8 +297,8 @@ TEST(JobCheck, AFolderOrAPipeWhereAFileBelongsCannotBeReadAndNothingIsWritten) {
     std::ostringstream output, errors;
     EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 2);
     EXPECT_EQ(output.str(), mesh.string() +
-                                ": cannot be read: not a file that can be read (failure 75 at "
-                                "step 1010)\n");
+                                ": cannot be read: not a regular file: a folder, device or pipe "
+                                "(failure 75 at step 1010)\n");
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       (void)entry;

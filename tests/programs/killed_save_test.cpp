@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "tests/programs/briskan_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"

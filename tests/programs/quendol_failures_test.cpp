@@ -92,7 +92,7 @@ TEST_F(QuendolFailureTest, OtherFailuresAreReportedByCodeAndStepThenTheFinishDia
   machine.type("9").type("0Y");
   run_quendol();
   EXPECT_TRUE(machine.printer().jobs.empty());
-  EXPECT_EQ(program.records().count, 2);
+  EXPECT_EQ(program.records().count(), 2);
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kFile);
 }
 
@@ -129,7 +129,7 @@ TEST_F(QuendolFailureTest, DamagedFilesGoToTheFallbackWithWhatWasRead) {
     other.machine.press(kEnter).type("Y");
     quendol.run(test_support::launch_block());
     EXPECT_TRUE(other.machine.script_done());
-    EXPECT_EQ(quendol.records().count, c.records);
+    EXPECT_EQ(quendol.records().count(), c.records);
   }
 }
 

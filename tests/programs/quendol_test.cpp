@@ -78,10 +78,11 @@ TEST_F(QuendolTest, StartsWithTheBannerAndReadsThePropertyFileIntoItsMainMenu) {
   });
   then_finish();
   EXPECT_EQ(run_quendol(), 0);
-  ASSERT_EQ(program.records().count, 2);
-  EXPECT_EQ(common::line_text(program.records().lines[1]), kSteel);
-  EXPECT_EQ(common::line_text(program.records().lines[2]), kColumn);
-  EXPECT_EQ(common::line_text(program.records().lines[0]), std::string(80, static_cast<char>(205)));
+  ASSERT_EQ(program.records().count(), 2);
+  EXPECT_EQ(common::line_text(program.records().record(1)), kSteel);
+  EXPECT_EQ(common::line_text(program.records().record(2)), kColumn);
+  EXPECT_EQ(common::line_text(program.records().line_array()[0]),
+            std::string(80, static_cast<char>(205)));
 }
 
 TEST_F(QuendolTest, AMissingFileShowsTheNewFileMessageThenYesGivesAnEmptyJob) {
@@ -94,7 +95,7 @@ TEST_F(QuendolTest, AMissingFileShowsTheNewFileMessageThenYesGivesAnEmptyJob) {
   machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
   then_finish();
   EXPECT_EQ(run_quendol(), 0);
-  EXPECT_EQ(program.records().count, 0);
+  EXPECT_EQ(program.records().count(), 0);
   ASSERT_EQ(machine.holds().size(), 1u);
   EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 26), "BRIDGE.PRP is a NEW file! ");
   EXPECT_FALSE(machine.has_file("BRIDGE.PRP"));
@@ -128,8 +129,20 @@ TEST_F(QuendolTest, ABlankFieldAndANameWithACommaReadBackAsTheyWereWritten) {
   machine.type("9");
   then_finish();
   run_quendol();
-  EXPECT_EQ(common::line_text(program.records().lines[1]), odd);
+  EXPECT_EQ(common::line_text(program.records().record(1)), odd);
   EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 2", file_line(odd), file_line(kTie)}));
+}
+
+TEST_F(QuendolTest, ACarriageReturnInTheColumnsOfANumberIsABlankAndFilesBackAsRead) {
+  std::string filed = property_line("A,B", {"1", "2.1E+08", "5", "1", "", "", "3"});
+  std::string odd = filed;
+  odd[28] = '\r';  // a carriage return alone, before the shear modulus in its columns
+  write_property_file({odd});
+  machine.type("9");
+  then_finish();
+  run_quendol();
+  EXPECT_EQ(common::line_text(program.records().record(1)), filed);
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 1", file_line(filed)}));
 }
 
 TEST_F(QuendolTest, HandWrittenFilesReadFreeFormat) {
@@ -138,12 +151,12 @@ TEST_F(QuendolTest, HandWrittenFilesReadFreeFormat) {
                      "  \"ALU, 6061\",27\t7E7,2.6E7 0.02 1d-5,2D-5 , 3E-5\n");
   then_finish();
   run_quendol();
-  ASSERT_EQ(program.records().count, 2);
+  ASSERT_EQ(program.records().count(), 2);
   EXPECT_EQ(
-      common::line_text(program.records().lines[1]),
+      common::line_text(program.records().record(1)),
       property_line("STEEL", {"78.5", "2.1E+08", "8.1E+07", ".01", ".0001", ".0001", ".0002"}));
   EXPECT_EQ(
-      common::line_text(program.records().lines[2]),
+      common::line_text(program.records().record(2)),
       property_line("ALU, 6061", {"27", "7E+07", "2.6E+07", ".02", ".00001", ".00002", ".00003"}));
 }
 
@@ -166,10 +179,10 @@ TEST_F(QuendolTest, RecordsReadAsOneStreamOfItemsAcrossLines) {
   machine.type("9");
   then_finish();
   run_quendol();
-  ASSERT_EQ(program.records().count, 3);
-  EXPECT_EQ(common::line_text(program.records().lines[1]), kSteel);
-  EXPECT_EQ(common::line_text(program.records().lines[2]), kColumn);
-  EXPECT_EQ(common::line_text(program.records().lines[3]), kTie);
+  ASSERT_EQ(program.records().count(), 3);
+  EXPECT_EQ(common::line_text(program.records().record(1)), kSteel);
+  EXPECT_EQ(common::line_text(program.records().record(2)), kColumn);
+  EXPECT_EQ(common::line_text(program.records().record(3)), kTie);
   EXPECT_EQ(machine.file("BRIDGE.PRP"),
             dos_lines({" 3", file_line(kSteel), file_line(kColumn), file_line(kTie)}));
 }
@@ -181,8 +194,8 @@ TEST_F(QuendolTest, MoreThanSixtyFourRecordsKeepTheFirstSixtyFourAfterMessageNin
   write_property_file(records);
   then_finish();
   run_quendol();
-  EXPECT_EQ(program.records().count, 64);
-  EXPECT_EQ(common::line_text(program.records().lines[64]), records[63]);
+  EXPECT_EQ(program.records().count(), 64);
+  EXPECT_EQ(common::line_text(program.records().record(64)), records[63]);
   ASSERT_EQ(machine.holds().size(), 1u);
   EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 46),
             "Maximum nuber of member type entries is:  64  ");
@@ -192,7 +205,7 @@ TEST_F(QuendolTest, ANumberTooWideForItsFieldIsStoredNearestWithANotice) {
   machine.write_file("BRIDGE.PRP", " 1\r\nWIDE, 123456.78 2.1E8 8E7 1 1 1 1\r\n");
   then_finish();
   run_quendol();
-  EXPECT_EQ(common::field_get(program.records().lines[1], 11, 7), " 123457");
+  EXPECT_EQ(common::field_get(program.records().record(1), 11, 7), " 123457");
   ASSERT_EQ(machine.holds().size(), 1u);
   EXPECT_EQ(row_of(machine.holds()[0], 25),
             test_support::line80(
@@ -207,7 +220,7 @@ TEST_F(QuendolTest, ACountOfZeroOrLessGivesNoRecords) {
     other.machine.write_file("BRIDGE.PRP", dos_lines({count, file_line(kSteel)}));
     other.machine.type("0Y");
     quendol.run(test_support::launch_block());
-    EXPECT_EQ(quendol.records().count, 0) << count;
+    EXPECT_EQ(quendol.records().count(), 0) << count;
   }
 }
 
@@ -241,7 +254,7 @@ TEST_F(QuendolTest, TheCheckingPassListsEachFindingUnderTheProgressLine) {
   machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
   then_finish();
   run_quendol();
-  EXPECT_EQ(program.records().count, 4);
+  EXPECT_EQ(program.records().count(), 4);
 }
 
 TEST_F(QuendolTest, ACleanCheckReturnsToTheMenuWithoutWaitingForAKey) {
@@ -376,7 +389,7 @@ TEST_F(QuendolTest, TheFinishDialogReturnsToTheMenuOnAnyKeyButYes) {
   machine.type("0").press(kEnter).type("0y");
   EXPECT_EQ(run_quendol(), 0);
   EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(program.records().count, 1);
+  EXPECT_EQ(program.records().count(), 1);
 }
 
 TEST_F(QuendolTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
@@ -395,7 +408,7 @@ TEST_F(QuendolTest, AJobNameWithoutADotNamesTheFileByItsLettersAlone) {
   other.machine.write_file("PRP", dos_lines({" 1", file_line(kSteel)}));
   other.machine.type("0Y");
   quendol.run(test_support::launch_block("BRIDGE"));
-  EXPECT_EQ(quendol.records().count, 1);
+  EXPECT_EQ(quendol.records().count(), 1);
 }
 
 }  // namespace
@@ -451,7 +464,7 @@ TEST_F(QuendolTest, TheSampleJobsPropertiesAreCleanAndFileBackByteForByte) {
   machine.type("9");
   then_finish();
   program.run(test_support::launch_block("PORTAL.JOB"));
-  EXPECT_EQ(program.records().count, 4);
+  EXPECT_EQ(program.records().count(), 4);
   EXPECT_EQ(machine.file("PORTAL.PRP"), bytes);
 }
 

@@ -52,10 +52,11 @@ class BandwidthDialogTest : public ::testing::Test {
   // The keys that open the dialog and answer its target prompt.
   void target(const std::string& reply) { machine.type("m" + reply).press(kEnter); }
   std::string node(int n) const {
-    return std::string(common::line_text(program.mesh().node_lines[static_cast<std::size_t>(n)]));
+    return std::string(common::line_text(program.mesh().nodes.record(static_cast<std::size_t>(n))));
   }
   std::string member(int m) const {
-    return std::string(common::line_text(program.mesh().member_lines[static_cast<std::size_t>(m)]));
+    return std::string(
+        common::line_text(program.mesh().members.record(static_cast<std::size_t>(m))));
   }
   std::string trimmed(int r) const { return run.trimmed_row(r); }
   void expect_cursor(int row, int column) const {
@@ -72,8 +73,8 @@ class BandwidthDialogTest : public ::testing::Test {
   void expect_menu() const { EXPECT_EQ(trimmed(2), kMenuTitle); }
   void expect_records(const std::vector<std::string>& nodes,
                       const std::vector<std::string>& members) const {
-    ASSERT_EQ(program.mesh().node_count, static_cast<int>(nodes.size()));
-    ASSERT_EQ(program.mesh().member_count, static_cast<int>(members.size()));
+    ASSERT_EQ(program.mesh().nodes.count(), static_cast<int>(nodes.size()));
+    ASSERT_EQ(program.mesh().members.count(), static_cast<int>(members.size()));
     for (std::size_t n = 0; n < nodes.size(); ++n) {
       EXPECT_EQ(node(static_cast<int>(n) + 1), node_record(nodes[n])) << "node line " << n + 1;
     }
@@ -157,7 +158,7 @@ TEST(BandwidthDialogDecline, AnyKeyButYesLeavesTheFileAndTheRecordsAsTheyWere) {
     program.run(test_support::launch_block("BRIDGE.JOB"));
     EXPECT_TRUE(run.machine.script_done()) << key.code;
     EXPECT_EQ(run.machine.file("BRIDGE.MSH"), kThreeNodes) << key.code;
-    EXPECT_EQ(common::line_text(program.mesh().node_lines[2]), node_record(kNode3));
+    EXPECT_EQ(common::line_text(program.mesh().nodes.record(2)), node_record(kNode3));
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(BandwidthDialogTest, YesWritesTheNodesInTheNewSequenceAndReadsThemBack) {
   expect_records({kNode3, kNode2, kNode1}, {kMember12, kMember23});
   expect_identity_write_order();
   BandwidthLists lists;
-  fill_lists(lists, program.mesh().node_lines, 3, program.mesh().member_lines, 2);
+  fill_lists(lists, program.mesh().nodes, program.mesh().members);
   EXPECT_EQ(measure(lists).bandwidth, 1);
 }
 
@@ -354,10 +355,10 @@ TEST_F(BandwidthDialogTest, ThePortalFrameGoesFromBandwidthNineToThree) {
   machine.type("Y0Y");
   program.run(test_support::launch_block("PORTAL.JOB"));
   EXPECT_TRUE(machine.script_done());
-  ASSERT_EQ(program.mesh().node_count, 10);
-  ASSERT_EQ(program.mesh().member_count, 15);
+  ASSERT_EQ(program.mesh().nodes.count(), 10);
+  ASSERT_EQ(program.mesh().members.count(), 15);
   BandwidthLists lists;
-  fill_lists(lists, program.mesh().node_lines, 10, program.mesh().member_lines, 15);
+  fill_lists(lists, program.mesh().nodes, program.mesh().members);
   EXPECT_EQ(measure(lists).bandwidth, 3);
 
   const std::string resequenced = machine.file("PORTAL.MSH");

@@ -168,8 +168,8 @@ TEST(TarveloChecks, TheRecountAfterAnEditIsTheCountFromThenOn) {
   edit_unchanged(run.machine, "5");
   run.machine.type("9").type("0Y");
   tarvelo.run(test_support::launch_block());
-  EXPECT_EQ(tarvelo.mesh().node_count, 3);
-  EXPECT_EQ(tarvelo.mesh().member_count, 1);
+  EXPECT_EQ(tarvelo.mesh().nodes.count(), 3);
+  EXPECT_EQ(tarvelo.mesh().members.count(), 1);
   EXPECT_EQ(run.machine.file("BRIDGE.MSH"),
             mesh_file({node_at("1"), blank, node_at("3", "4")}, {member_file_line("1", "3", "C")}));
 }

@@ -36,13 +36,12 @@ TEST(TarveloExample, ThePortalFrameChecksCleanAndIsFiledByteForByte) {
   run.machine.type("90Y");
   tarvelo.run(test_support::launch_block("PORTAL.JOB"));
   EXPECT_TRUE(run.machine.script_done());
-  EXPECT_EQ(tarvelo.mesh().node_count, 10);
-  EXPECT_EQ(tarvelo.mesh().member_count, 15);
+  EXPECT_EQ(tarvelo.mesh().nodes.count(), 10);
+  EXPECT_EQ(tarvelo.mesh().members.count(), 15);
   EXPECT_EQ(run.machine.file("PORTAL.MSH"), bytes);
 
   BandwidthLists lists;
-  ASSERT_EQ(fill_lists(lists, tarvelo.mesh().node_lines, 10, tarvelo.mesh().member_lines, 15),
-            FillResult::filled);
+  ASSERT_EQ(fill_lists(lists, tarvelo.mesh().nodes, tarvelo.mesh().members), FillResult::filled);
   EXPECT_EQ(measure(lists).bandwidth, 9);
 }
 

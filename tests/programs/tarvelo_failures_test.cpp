@@ -57,8 +57,8 @@ TEST(TarveloFailures, DamagedMeshFilesGoToTheFallbackWithWhatWasRead) {
     run.machine.type("Y");
     tarvelo.run(test_support::launch_block());
     EXPECT_TRUE(run.machine.script_done()) << c.what;
-    EXPECT_EQ(tarvelo.mesh().node_count, c.nodes) << c.what;
-    EXPECT_EQ(tarvelo.mesh().member_count, c.members) << c.what;
+    EXPECT_EQ(tarvelo.mesh().nodes.count(), c.nodes) << c.what;
+    EXPECT_EQ(tarvelo.mesh().members.count(), c.members) << c.what;
     EXPECT_EQ(run.machine.file("BRIDGE.MSH"), c.bytes) << c.what;
   }
 }
@@ -140,8 +140,8 @@ TEST(TarveloFailures, AMeshFileGoneAtTheRereadAsksTheNewFileQuestionToo) {
   run.machine.type("0Y");
   tarvelo.run(test_support::launch_block());
   EXPECT_TRUE(run.machine.script_done());
-  EXPECT_EQ(tarvelo.mesh().node_count, 0);
-  EXPECT_EQ(tarvelo.mesh().member_count, 0);
+  EXPECT_EQ(tarvelo.mesh().nodes.count(), 0);
+  EXPECT_EQ(tarvelo.mesh().members.count(), 0);
   EXPECT_EQ(run.trimmed_row(25), "");
 }
 
@@ -184,15 +184,15 @@ TEST(TarveloFailures, OddBytesGiveRecordsWithinTheLimitsOrAFailure) {
   for (const std::string& bytes : odd) {
     MeshRecords read;
     read_only(bytes, read);
-    EXPECT_GE(read.node_count, 0);
-    EXPECT_LE(read.node_count, kNodeLimit);
-    EXPECT_GE(read.member_count, 0);
-    EXPECT_LE(read.member_count, kMemberLimit);
+    EXPECT_GE(read.nodes.count(), 0);
+    EXPECT_LE(read.nodes.count(), kNodeLimit);
+    EXPECT_GE(read.members.count(), 0);
+    EXPECT_LE(read.members.count(), kMemberLimit);
   }
   MeshRecords read;
   EXPECT_EQ(read_only(tarvelo_test::mesh_file({kNode1}, {kMember}), read), 0);
-  EXPECT_EQ(read.node_count, 1);
-  EXPECT_EQ(read.member_count, 1);
+  EXPECT_EQ(read.nodes.count(), 1);
+  EXPECT_EQ(read.members.count(), 1);
 }
 
 }  // namespace

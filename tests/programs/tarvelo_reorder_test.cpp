@@ -57,8 +57,7 @@ class ReorderDialogTest : public ::testing::Test {
   // The bandwidth of the node records as they now stand.
   int records_bandwidth() const {
     BandwidthLists lists;
-    fill_lists(lists, program.mesh().node_lines, program.mesh().node_count,
-               program.mesh().member_lines, program.mesh().member_count);
+    fill_lists(lists, program.mesh().nodes, program.mesh().members);
     return measure(lists).bandwidth;
   }
   // The file as written first but for the order of its node lines.
@@ -127,7 +126,7 @@ TEST_F(ReorderDialogTest, ShowsEachMethodThePictureAndTheProofThenWritesTheNewOr
   // After: a dot in the middle of each place of a member's two nodes, and of the diagonal;
   // none in the other places of the band.
   BandwidthLists lists;
-  fill_lists(lists, program.mesh().node_lines, 10, program.mesh().member_lines, 15);
+  fill_lists(lists, program.mesh().nodes, program.mesh().members);
   NodeGraph after = node_graph(lists);
   auto middle = [&](int row, int column) {
     return picture->pixel(right.left + (2 * column + 1) * right.width / 20,

@@ -31,10 +31,10 @@ class TarveloTest : public ::testing::Test {
   }
   void then_finish() { machine.type("0Y"); }
   std::string node(int n) const {
-    return std::string(common::line_text(program.mesh().node_lines[n]));
+    return std::string(common::line_text(program.mesh().nodes.record(n)));
   }
   std::string member(int m) const {
-    return std::string(common::line_text(program.mesh().member_lines[m]));
+    return std::string(common::line_text(program.mesh().members.record(m)));
   }
   std::string row(int r) const { return run.row(r); }
   std::string trimmed(int r) const { return run.trimmed_row(r); }
@@ -80,8 +80,8 @@ TEST_F(TarveloTest, ReadsTheMeshFileIntoItsRecordLinesAndShowsTheMainMenu) {
   });
   then_finish();
   EXPECT_EQ(run_tarvelo(), 0);
-  ASSERT_EQ(program.mesh().node_count, 2);
-  ASSERT_EQ(program.mesh().member_count, 1);
+  ASSERT_EQ(program.mesh().nodes.count(), 2);
+  ASSERT_EQ(program.mesh().members.count(), 1);
   EXPECT_EQ(node(1), "        1         0        0        0  1 1 1   1 1 1" + std::string(28, ' '));
   EXPECT_EQ(node(2), node_record(kNode2));
   EXPECT_EQ(member(1), "        1   2    0    0         0   COLUMN" + std::string(38, ' '));
@@ -100,8 +100,8 @@ TEST_F(TarveloTest, ShowsItsBannerAndTheReadingNoticeThenAsksAboutAMissingFile) 
   machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
   then_finish();
   EXPECT_EQ(run_tarvelo(), 0);
-  EXPECT_EQ(program.mesh().node_count, 0);
-  EXPECT_EQ(program.mesh().member_count, 0);
+  EXPECT_EQ(program.mesh().nodes.count(), 0);
+  EXPECT_EQ(program.mesh().members.count(), 0);
   ASSERT_EQ(machine.holds().size(), 1u);
   EXPECT_EQ(row_of(machine.holds()[0], 25), test_support::line80("BRIDGE.MSH is a NEW file!"));
   EXPECT_FALSE(machine.has_file("BRIDGE.MSH"));
@@ -128,9 +128,9 @@ TEST_F(TarveloTest, FilingWritesTheFileItReadByteForByte) {
   then_finish();
   run_tarvelo();
   EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
-  EXPECT_EQ(common::field_get(program.mesh().node_lines[2], 12, 8), "    10.5");
-  EXPECT_EQ(common::field_get(program.mesh().node_lines[2], 7, 3), "128");
-  EXPECT_EQ(common::field_get(program.mesh().node_lines[1], 12, 8), "       0");
+  EXPECT_EQ(common::field_get(program.mesh().nodes.record(2), 12, 8), "    10.5");
+  EXPECT_EQ(common::field_get(program.mesh().nodes.record(2), 7, 3), "128");
+  EXPECT_EQ(common::field_get(program.mesh().nodes.record(1), 12, 8), "       0");
 }
 
 TEST_F(TarveloTest, TheExampleOfTheFileLayoutIsWrittenExactly) {
@@ -157,11 +157,11 @@ TEST_F(TarveloTest, BlankFieldsAndATypeWithACommaReadBackAsTheyWereWritten) {
   machine.type("9");
   then_finish();
   run_tarvelo();
-  EXPECT_EQ(program.mesh().node_count, 3);
+  EXPECT_EQ(program.mesh().nodes.count(), 3);
   EXPECT_EQ(node(1), node_record(gappy));
   EXPECT_EQ(node(2), std::string(80, ' '));
   EXPECT_EQ(member(1), member_record(comma));
-  EXPECT_EQ(common::field_get(program.mesh().member_lines[1], 37, 9), "A,B C    ");
+  EXPECT_EQ(common::field_get(program.mesh().members.record(1), 37, 9), "A,B C    ");
   EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
 }
 
@@ -176,11 +176,11 @@ TEST_F(TarveloTest, HandWrittenLinesReadFreeFormatEachRecordFromItsOwnLine) {
                      "2,3,0,0,0,  IPE 300\n");
   then_finish();
   run_tarvelo();
-  ASSERT_EQ(program.mesh().node_count, 3);
+  ASSERT_EQ(program.mesh().nodes.count(), 3);
   EXPECT_EQ(node(1), node_record(node_file_line("1", "0", "0", "0", "111111")));
   EXPECT_EQ(node(2), node_record(node_file_line("2", "12", "5", "10")));
   EXPECT_EQ(node(3), node_record(node_file_line("3", "6", "6.5", "0")));
-  ASSERT_EQ(program.mesh().member_count, 2);
+  ASSERT_EQ(program.mesh().members.count(), 2);
   EXPECT_EQ(member(1), member_record(member_file_line("1", "2", "HEB, 200", "11", "90")));
   EXPECT_EQ(member(2), member_record(member_file_line("2", "3", "IPE 300", "00")));
 }
@@ -195,10 +195,10 @@ TEST_F(TarveloTest, CountsAboveTheLimitsKeepTheFirstRecordsAfterMessagesFifteenA
   machine.write_file("BRIDGE.MSH", mesh_file(nodes, members));
   then_finish();
   run_tarvelo();
-  EXPECT_EQ(program.mesh().node_count, 128);
+  EXPECT_EQ(program.mesh().nodes.count(), 128);
   EXPECT_EQ(node(128), node_record(nodes[127]));
   EXPECT_EQ(node(129), std::string(80, ' '));
-  EXPECT_EQ(program.mesh().member_count, 256);
+  EXPECT_EQ(program.mesh().members.count(), 256);
   EXPECT_EQ(member(1), member_record(members[0]));
   EXPECT_EQ(member(256), member_record(members[255]));
   EXPECT_EQ(member(257), std::string(80, ' '));
@@ -228,9 +228,9 @@ TEST_F(TarveloTest, ANegativeNodeCountEndsTheReadingAndMembersWithoutNodesReadBa
     other.machine.write_file("BRIDGE.MSH", dos_lines(c.lines));
     other.machine.type("0Y");
     tarvelo.run(test_support::launch_block());
-    EXPECT_EQ(tarvelo.mesh().node_count, 0) << c.lines[0];
-    EXPECT_EQ(tarvelo.mesh().member_count, c.members) << c.lines[0];
-    std::string first(common::line_text(tarvelo.mesh().member_lines[1]));
+    EXPECT_EQ(tarvelo.mesh().nodes.count(), 0) << c.lines[0];
+    EXPECT_EQ(tarvelo.mesh().members.count(), c.members) << c.lines[0];
+    std::string first(common::line_text(tarvelo.mesh().members.record(1)));
     EXPECT_EQ(first, c.members == 1 ? member_record(kColumn) : std::string(80, ' '));
   }
 }
@@ -268,7 +268,7 @@ TEST_F(TarveloTest, OtherKeysAtTheMenuDrawItAgainAndDoNothingElse) {
   for (int w = 0; w < 5; ++w)
     EXPECT_EQ(row_of(machine.waits()[w].screen, 2), test_support::line80(kMenuTitle)) << w;
   EXPECT_TRUE(machine.holds().empty());
-  EXPECT_EQ(program.mesh().node_count, 2);
+  EXPECT_EQ(program.mesh().nodes.count(), 2);
   EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
 }
 
@@ -317,7 +317,7 @@ TEST_F(TarveloTest, AWriteInANewOrderThenTheRereadPutTheNodeLinesInThatOrder) {
   then_finish();
   run_tarvelo();
   EXPECT_EQ(machine.file("BRIDGE.MSH"), mesh_file({node3, kNode1, kNode2}, {kColumn}));
-  EXPECT_EQ(program.mesh().node_count, 3);
+  EXPECT_EQ(program.mesh().nodes.count(), 3);
   EXPECT_EQ(node(1), node_record(node3));
   EXPECT_EQ(node(2), node_record(kNode1));
   EXPECT_EQ(node(3), node_record(kNode2));
@@ -335,17 +335,17 @@ TEST_F(TarveloTest, ARereadLeavesNoEarlierRecordBehindItsOwn) {
   machine.then([&] {
     machine.write_file("BRIDGE.MSH", mesh_file({kNode2}, {kColumn}));
     program.reread_mesh();
-    EXPECT_EQ(program.mesh().node_count, 1);
+    EXPECT_EQ(program.mesh().nodes.count(), 1);
     EXPECT_EQ(node(1), node_record(kNode2));
     EXPECT_EQ(node(2), std::string(80, ' '));
-    EXPECT_EQ(program.mesh().member_count, 1);
+    EXPECT_EQ(program.mesh().members.count(), 1);
     EXPECT_EQ(member(2), std::string(80, ' '));
     // No nodes and the file ends: the members stay as they were.
     machine.write_file("BRIDGE.MSH", dos_lines({" 0 ", ""}));
     program.reread_mesh();
-    EXPECT_EQ(program.mesh().node_count, 0);
+    EXPECT_EQ(program.mesh().nodes.count(), 0);
     EXPECT_EQ(node(1), std::string(80, ' '));
-    EXPECT_EQ(program.mesh().member_count, 1);
+    EXPECT_EQ(program.mesh().members.count(), 1);
   });
   then_finish();
   run_tarvelo();
@@ -387,8 +387,8 @@ TEST_F(TarveloTest, ANodeNumberThatDoesNotFitBecomesNoNodeAndIsReported) {
   again.machine.type("0Y");
   reread.run(test_support::launch_block());
   EXPECT_TRUE(again.machine.holds().empty());
-  EXPECT_EQ(common::line_text(reread.mesh().node_lines[2]), node(2));
-  EXPECT_EQ(common::line_text(reread.mesh().member_lines[1]), member(1));
+  EXPECT_EQ(common::line_text(reread.mesh().nodes.record(2)), node(2));
+  EXPECT_EQ(common::line_text(reread.mesh().members.record(1)), member(1));
 }
 
 // Several values that do not fit are listed after the reading, each named, a page of 20 at a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tests/support/graphics_pixels.h"
 
@@ -56,9 +57,13 @@ class ViewMeshTest : public ::testing::Test {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
 
+  // Whether anything entered a graphics mode or drew on the graphics screen.
+  bool graphics_started() const { return graphics().version() != untouched_graphics_; }
+
   test_support::ProgramRun run;
   platform::scripted::ScriptedPc& machine = run.machine;
   Tarvelo program{machine.pc()};
+  const std::uint64_t untouched_graphics_ = machine.graphics().version();
 };
 
 TEST_F(ViewMeshTest, AMemberWithAMissingNodeHoldsMessageThreeOnRow25AndReturnsToTheMenu) {
@@ -72,7 +77,7 @@ TEST_F(ViewMeshTest, AMemberWithAMissingNodeHoldsMessageThreeOnRow25AndReturnsTo
   EXPECT_EQ(row_of(held, 25), line80("Record   2 - Node Number NOT in file!"));
   EXPECT_EQ(row_of(held, 10), line80(std::string(29, ' ') + "Checking data."));
   EXPECT_EQ(row_of(held, 24), std::string(80, ' '));
-  EXPECT_EQ(machine.display().switches(), 0u);
+  EXPECT_FALSE(graphics_started());
   // After the hold the message is cleared on row 25, where it stood.
   const auto& waits = machine.waits();
   for (std::size_t w = 0; w + 1 < waits.size(); ++w) {
@@ -99,7 +104,7 @@ TEST_F(ViewMeshTest, AZeroLengthMemberHoldsMessageSixAndNoGraphicsStart) {
   ASSERT_EQ(machine.holds().size(), 1u);
   EXPECT_EQ(row_of(machine.holds()[0], 25), line80("Record   2 - Member has ZERO length!"));
   EXPECT_EQ(row_of(machine.holds()[0], 10), line80(std::string(29, ' ') + "Checking data."));
-  EXPECT_EQ(machine.display().switches(), 0u);
+  EXPECT_FALSE(graphics_started());
 }
 
 TEST_F(ViewMeshTest, TheTwoHelpScreensComeFirstAsWritten) {
@@ -290,7 +295,7 @@ TEST_F(ViewMeshTest, WithoutAGraphicsModeTheChoiceDoesNothing) {
   machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
   run_tarvelo();
   EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(machine.display().switches(), 0u);
+  EXPECT_FALSE(graphics_started());
   EXPECT_TRUE(machine.probe().asked);
 }
 

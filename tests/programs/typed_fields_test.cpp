@@ -29,29 +29,28 @@ struct ProgramUnder {
   std::function<std::string(common::Program&, bool)> first_record;
 };
 
-std::string line_1(const std::vector<common::RecordLine>& lines) {
-  return std::string(common::line_text(lines[1]));
+std::string line_1(const common::RecordList& records) {
+  return std::string(common::line_text(records.record(1)));
 }
 
 const ProgramUnder kTarvelo{"TARVELO", "BRIDGE.MSH",
                             [](platform::Pc& pc) { return std::make_unique<tarvelo::Tarvelo>(pc); },
                             [](common::Program& program, bool member) {
                               const auto& mesh = dynamic_cast<tarvelo::Tarvelo&>(program).mesh();
-                              return line_1(member ? mesh.member_lines : mesh.node_lines);
+                              return line_1(member ? mesh.members : mesh.nodes);
                             }};
 const ProgramUnder kBriskan{"BRISKAN", "BRIDGE.LDS",
                             [](platform::Pc& pc) { return std::make_unique<briskan::Briskan>(pc); },
                             [](common::Program& program, bool member) {
                               const briskan::LoadCase& loads =
                                   dynamic_cast<briskan::Briskan&>(program).cases().slot(1);
-                              return line_1(member ? loads.member_lines : loads.node_lines);
+                              return line_1(member ? loads.member_loads : loads.node_loads);
                             }};
-const ProgramUnder kQuendol{
-    "QUENDOL", "BRIDGE.PRP",
-    [](platform::Pc& pc) { return std::make_unique<quendol::Quendol>(pc); },
-    [](common::Program& program, bool) {
-      return line_1(dynamic_cast<quendol::Quendol&>(program).records().lines);
-    }};
+const ProgramUnder kQuendol{"QUENDOL", "BRIDGE.PRP",
+                            [](platform::Pc& pc) { return std::make_unique<quendol::Quendol>(pc); },
+                            [](common::Program& program, bool) {
+                              return line_1(dynamic_cast<quendol::Quendol&>(program).records());
+                            }};
 
 struct OddField {
   const ProgramUnder* program;

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "tests/support/disk_files.h"
 
 namespace test_support {

@@ -291,12 +291,11 @@ std::vector<int> made_order(int nodes) {
   return order;
 }
 
-std::vector<common::RecordLine> node_lines(const Structure& structure,
-                                           const std::vector<int>& order) {
-  std::vector<common::RecordLine> lines = common::make_line_array(128);
+common::RecordList node_records(const Structure& structure, const std::vector<int>& order) {
+  common::RecordList lines(tarvelo::node_kind(), tarvelo::kNodeLimit);
   for (std::size_t n = 0; n < order.size(); ++n) {
     std::string file_line = node_line(structure, order[n]);
-    common::RecordLine& line = lines[n + 1];
+    common::RecordLine& line = lines.record(static_cast<int>(n) + 1);
     const int file_columns[] = {1, 5, 14, 23, 32, 34, 36, 38, 40, 42};
     const int columns[] = {7, 12, 21, 30, 40, 42, 44, 48, 50, 52};
     const int widths[] = {3, 8, 8, 8, 1, 1, 1, 1, 1, 1};
@@ -305,27 +304,29 @@ std::vector<common::RecordLine> node_lines(const Structure& structure,
                         widths[i], true);
     }
   }
+  lines.set_count(static_cast<int>(order.size()));
   return lines;
 }
 
-std::vector<common::RecordLine> member_lines(const Structure& structure) {
-  std::vector<common::RecordLine> lines = common::make_line_array(256);
+common::RecordList member_records(const Structure& structure) {
+  common::RecordList lines(tarvelo::member_kind(), tarvelo::kMemberLimit);
   for (std::size_t m = 0; m < structure.members.size(); ++m) {
     const auto& [begin, end] = structure.members[m];
-    common::field_put(lines[m + 1], std::to_string(begin), 7, 3, true);
-    common::field_put(lines[m + 1], std::to_string(end), 11, 3, true);
-    common::field_put(lines[m + 1], "1", 18, 1, true);
-    common::field_put(lines[m + 1], "1", 23, 1, true);
-    common::field_put(lines[m + 1], "0", 28, 6, true);
-    common::field_put(lines[m + 1], "BEAM", 37, 9, false);
+    common::RecordLine& line = lines.record(static_cast<int>(m) + 1);
+    common::field_put(line, std::to_string(begin), 7, 3, true);
+    common::field_put(line, std::to_string(end), 11, 3, true);
+    common::field_put(line, "1", 18, 1, true);
+    common::field_put(line, "1", 23, 1, true);
+    common::field_put(line, "0", 28, 6, true);
+    common::field_put(line, "BEAM", 37, 9, false);
   }
+  lines.set_count(structure.member_count());
   return lines;
 }
 
 tarvelo::BandwidthLists structure_lists(const Structure& structure, const std::vector<int>& order) {
   tarvelo::BandwidthLists lists;
-  tarvelo::fill_lists(lists, node_lines(structure, order), static_cast<int>(order.size()),
-                      member_lines(structure), structure.member_count());
+  tarvelo::fill_lists(lists, node_records(structure, order), member_records(structure));
   return lists;
 }
 

@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 
 namespace {
@@ -95,7 +96,7 @@ int main() {
     try {
       platform::terminal::Terminal terminal;
       ending = run(terminal.pc());
-    } catch (const platform::terminal::Interrupted& interrupted) {
+    } catch (const platform::Interrupted& interrupted) {
       return 128 + interrupted.signal_number;
     } catch (const std::exception& error) {
       std::fprintf(stderr, "terminal_probe: %s\n", error.what());

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/record_line.h"
+#include "common/record_list.h"
 
 namespace tarvelo {
 namespace {
@@ -31,19 +31,27 @@ common::RecordLine member_line(const std::string& begin, const std::string& end)
   return line;
 }
 
+// fill_lists on the first node_count node records and member_count member records.
+FillResult fill_first(BandwidthLists& lists, common::RecordList& nodes, int node_count,
+                      common::RecordList& members, int member_count) {
+  nodes.set_count(node_count);
+  members.set_count(member_count);
+  return fill_lists(lists, nodes, members);
+}
+
 // The lists as the dialog gets them: through record lines.
 BandwidthLists lists_for(const std::vector<int>& nodes, const Members& members) {
-  std::vector<common::RecordLine> node_lines = common::make_line_array(128);
+  common::RecordList node_lines(node_kind(), kNodeLimit);
   for (std::size_t n = 0; n < nodes.size(); ++n) {
-    node_lines[n + 1] = node_line(std::to_string(nodes[n]));
+    node_lines.record(n + 1) = node_line(std::to_string(nodes[n]));
   }
-  std::vector<common::RecordLine> member_lines = common::make_line_array(256);
+  common::RecordList member_lines(member_kind(), kMemberLimit);
   for (std::size_t j = 0; j < members.size(); ++j) {
-    member_lines[j + 1] =
+    member_lines.record(j + 1) =
         member_line(std::to_string(members[j].first), std::to_string(members[j].second));
   }
   BandwidthLists lists;
-  EXPECT_EQ(fill_lists(lists, node_lines, static_cast<int>(nodes.size()), member_lines,
+  EXPECT_EQ(fill_first(lists, node_lines, static_cast<int>(nodes.size()), member_lines,
                        static_cast<int>(members.size())),
             FillResult::filled);
   return lists;
@@ -436,17 +444,17 @@ TEST(Resequence, DuplicateNodeNumbersStillWriteEveryRecordOnce) {
 }
 
 TEST(FillLists, ReadsFieldsRoundedHalfToEvenAndClamped) {
-  std::vector<common::RecordLine> node_lines = common::make_line_array(128);
-  node_lines[1] = node_line("2.5");
-  node_lines[2] = node_line("3.5");
-  node_lines[3] = node_line("-7");
-  node_lines[4] = node_line("9E9");
-  node_lines[5] = common::blank_line();
-  std::vector<common::RecordLine> member_lines = common::make_line_array(256);
-  member_lines[1] = member_line("  1", "1.5");
-  member_lines[2] = member_line("1E6", "-.5");
+  common::RecordList node_lines(node_kind(), kNodeLimit);
+  node_lines.record(1) = node_line("2.5");
+  node_lines.record(2) = node_line("3.5");
+  node_lines.record(3) = node_line("-7");
+  node_lines.record(4) = node_line("9E9");
+  node_lines.record(5) = common::blank_line();
+  common::RecordList member_lines(member_kind(), kMemberLimit);
+  member_lines.record(1) = member_line("  1", "1.5");
+  member_lines.record(2) = member_line("1E6", "-.5");
   BandwidthLists lists;
-  EXPECT_EQ(fill_lists(lists, node_lines, 5, member_lines, 2), FillResult::filled);
+  EXPECT_EQ(fill_first(lists, node_lines, 5, member_lines, 2), FillResult::filled);
   EXPECT_THAT(sequence(lists), ElementsAre(2, 4, -7, 32767, 0));
   EXPECT_EQ(lists.member_count, 2);
   EXPECT_EQ(lists.member_begins[1], 1);
@@ -458,15 +466,15 @@ TEST(FillLists, ReadsFieldsRoundedHalfToEvenAndClamped) {
 }
 
 TEST(FillLists, SaysWhenThereIsNothingToMeasure) {
-  std::vector<common::RecordLine> node_lines = common::make_line_array(128);
-  std::vector<common::RecordLine> member_lines = common::make_line_array(256);
-  node_lines[1] = node_line("1");
-  member_lines[1] = member_line("1", "1");
+  common::RecordList node_lines(node_kind(), kNodeLimit);
+  common::RecordList member_lines(member_kind(), kMemberLimit);
+  node_lines.record(1) = node_line("1");
+  member_lines.record(1) = member_line("1", "1");
   BandwidthLists lists;
-  EXPECT_EQ(fill_lists(lists, node_lines, 0, member_lines, 1), FillResult::no_nodes);
-  EXPECT_EQ(fill_lists(lists, node_lines, 0, member_lines, 0), FillResult::no_nodes);
-  EXPECT_EQ(fill_lists(lists, node_lines, 1, member_lines, 0), FillResult::no_members);
-  EXPECT_EQ(fill_lists(lists, node_lines, 1, member_lines, 1), FillResult::filled);
+  EXPECT_EQ(fill_first(lists, node_lines, 0, member_lines, 1), FillResult::no_nodes);
+  EXPECT_EQ(fill_first(lists, node_lines, 0, member_lines, 0), FillResult::no_nodes);
+  EXPECT_EQ(fill_first(lists, node_lines, 1, member_lines, 0), FillResult::no_members);
+  EXPECT_EQ(fill_first(lists, node_lines, 1, member_lines, 1), FillResult::filled);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/editing_pass.h"
+#include "common/screens/editing_pass.h"
 #include "quendol/property_records.h"
 #include "tests/support/program_run.h"
 

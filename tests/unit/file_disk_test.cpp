@@ -1,7 +1,7 @@
 // The files of the machine under real faults: a save killed part-way, the user's own files
 // beside the data file, links, a folder that takes no new file, a file of someone else's, a
 // request to stop that comes while a file is read.
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -1,6 +1,6 @@
 // A file read line by line: its line ends, its end-of-file mark, lines longer than any record
 // and lines that run across the reads the channel makes.
-#include "platform/file_input.h"
+#include "platform/files/file_input.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/file_disk.h"
+#include "platform/files/file_disk.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/temp_folder.h"

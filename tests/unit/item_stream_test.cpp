@@ -1,4 +1,4 @@
-#include "common/item_stream.h"
+#include "common/reading/item_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -45,19 +45,19 @@ TEST_F(ItemStreamTest, ARecordThatBeginsALineInFixedColumnsKeepsItsBlankFields) 
       {{FieldKind::whole, 3, 1}, {FieldKind::real, 5, 5}, {FieldKind::code, 2, 11}}, 0};
   ItemStream& items = stream_of(" 1\r\n 12       YA\r\n 13 4.5 Y\r\n 14\r\n  2.5\r\nZZ\r\n");
   EXPECT_EQ(items.count(1), 1);
-  std::vector<FileItem> fixed = items.record_items(layout, 1);
+  std::vector<FileItem> fixed = items.next_record(layout, 1);
   ASSERT_EQ(fixed.size(), 3u);
   EXPECT_EQ(fixed[0].text, " 12");
   EXPECT_TRUE(fixed[1].blank);
   EXPECT_EQ(fixed[2].text, "YA");
   EXPECT_EQ(items.line_number(), 2);
   // Not in the fixed columns: read item by item.
-  std::vector<FileItem> free = items.record_items(layout, 1);
+  std::vector<FileItem> free = items.next_record(layout, 1);
   EXPECT_EQ(free[0].text, "13");
   EXPECT_EQ(free[1].text, "4.5");
   EXPECT_EQ(free[2].text, "Y");
   // Spread over three lines, and begun on the first of them.
-  std::vector<FileItem> spread = items.record_items(layout, 1);
+  std::vector<FileItem> spread = items.next_record(layout, 1);
   EXPECT_EQ(items.line_number(), 4);
   EXPECT_EQ(spread[0].text, "14");
   EXPECT_EQ(spread[1].text, "2.5");
@@ -90,7 +90,7 @@ TEST_F(ItemStreamTest, ShortAndBlankLinesAreRecordsOnlyInAFileAsTheProgramWrites
     ItemStream& items = stream_of(c.bytes);
     EXPECT_EQ(items.count(1), 2) << c.bytes;
     for (const std::vector<std::string>& expected : {c.first, c.second}) {
-      std::vector<FileItem> record = items.record_items(layout, 1);
+      std::vector<FileItem> record = items.next_record(layout, 1);
       ASSERT_EQ(record.size(), 2u);
       EXPECT_EQ(record[0].text, expected[0]) << c.bytes;
       EXPECT_EQ(record[1].text, expected[1]) << c.bytes;

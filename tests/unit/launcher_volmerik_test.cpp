@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 #include "tests/launcher_support/launcher_fakes.h"
 #include "tests/support/temp_folder.h"
@@ -163,7 +164,7 @@ TEST(Volmerik, TheMenuRunsUntilZero) {
 
 TEST(Volmerik, AStopSignalEndsTheMenuWithTheTerminalRestored) {
   Launcher launcher;
-  launcher.machine.then([] { throw platform::terminal::Interrupted{SIGTERM}; });
+  launcher.machine.then([] { throw platform::Interrupted{SIGTERM}; });
   EXPECT_EQ(launcher.run({launcher.job}), 128 + SIGTERM);
   EXPECT_EQ(launcher.programs.open_consoles, 0);
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/editing_pass.h"
-#include "common/number_reading.h"
+#include "common/screens/editing_pass.h"
+#include "common/text/number_reading.h"
 #include "tests/support/program_run.h"
 
 namespace tarvelo {

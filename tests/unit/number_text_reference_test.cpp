@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/fit_number.h"
-#include "common/number_reading.h"
-#include "common/number_text.h"
+#include "common/text/fit_number.h"
+#include "common/text/number_reading.h"
+#include "common/text/number_text.h"
 
 namespace reference {
 

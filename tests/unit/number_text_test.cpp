@@ -1,12 +1,12 @@
-#include "common/number_text.h"
+#include "common/text/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/fit_number.h"
-#include "common/number_reading.h"
 #include "common/record_line.h"
+#include "common/text/fit_number.h"
+#include "common/text/number_reading.h"
 
 namespace common {
 namespace {

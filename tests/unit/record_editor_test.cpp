@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/editing_pass.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
+#include "common/screens/editing_pass.h"
 #include "platform/record_editor/keys.h"
 #include "platform/scripted/scripted_pc.h"
 #include "tests/support/program_run.h"

@@ -115,11 +115,12 @@ MeshRecords two_nodes_one_member(const std::string& fixity) {
   using tarvelo_test::node_file_line;
   using tarvelo_test::node_record;
   MeshRecords mesh;
-  mesh.node_lines[1] = common::line_from(node_record(node_file_line("1", "0", "0", "0")));
-  mesh.node_lines[2] = common::line_from(node_record(node_file_line("2", "100", "0", "0")));
-  mesh.node_count = 2;
-  mesh.member_lines[1] = common::line_from(member_record(member_file_line("1", "2", "B", fixity)));
-  mesh.member_count = 1;
+  mesh.nodes.record(1) = common::line_from(node_record(node_file_line("1", "0", "0", "0")));
+  mesh.nodes.record(2) = common::line_from(node_record(node_file_line("2", "100", "0", "0")));
+  mesh.nodes.set_count(2);
+  mesh.members.record(1) =
+      common::line_from(member_record(member_file_line("1", "2", "B", fixity)));
+  mesh.members.set_count(1);
   return mesh;
 }
 
@@ -143,9 +144,9 @@ TEST(ViewMeshProjection, TheBoxAlwaysHoldsTheOrigin) {
   using tarvelo_test::node_file_line;
   using tarvelo_test::node_record;
   MeshRecords mesh;
-  mesh.node_lines[1] = common::line_from(node_record(node_file_line("1", "100", "2", "-3")));
-  mesh.node_lines[2] = common::line_from(node_record(node_file_line("2", "110", "4", "-1")));
-  mesh.node_count = 2;
+  mesh.nodes.record(1) = common::line_from(node_record(node_file_line("1", "100", "2", "-3")));
+  mesh.nodes.record(2) = common::line_from(node_record(node_file_line("2", "110", "4", "-1")));
+  mesh.nodes.set_count(2);
   MeshBox box = mesh_box(mesh);
   EXPECT_FLOAT_EQ(box.xmin, 0);
   EXPECT_FLOAT_EQ(box.xmax, 110);

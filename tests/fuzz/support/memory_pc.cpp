@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/file_input.h"
+#include "platform/files/file_input.h"
 
 namespace fuzz_support {
 namespace {

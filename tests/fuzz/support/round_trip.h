@@ -44,15 +44,6 @@ inline void start_on_job(common::ProgramFrame& frame) {
   std::abort();
 }
 
-// Lines 1 to count of two line arrays.
-inline bool same_records(const std::vector<common::RecordLine>& a,
-                         const std::vector<common::RecordLine>& b, int count) {
-  for (int n = 1; n <= count; ++n) {
-    if (a[static_cast<std::size_t>(n)] != b[static_cast<std::size_t>(n)]) return false;
-  }
-  return true;
-}
-
 // A data file's reader and writer on any bytes: whatever the reader makes of them (a damaged
 // file as far as it was read), the writer files it so that the reader takes back the same
 // records, whole, and files them again as the same bytes. read(frame, records) and

@@ -1,0 +1,58 @@
+#include "common/reading/data_file_lines.h"
+
+#include "common/reading/line_items.h"
+#include "common/text/number_reading.h"
+
+namespace common {
+
+platform::Failure CountedInput::read_line(std::string& line) {
+  platform::Failure failed = file_.read_line(line);
+  if (failed) return failed;
+  ++lines_read_;
+  if (tally_) *tally_ = lines_read_;
+  return failed;
+}
+
+std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step) {
+  std::unique_ptr<platform::InputChannel> file;
+  platform::Disk& disk = frame.pc().disk;
+  frame.errors().attempt(step, [&] { return disk.open_input(frame.data_file_name(), file); });
+  std::string notice = disk.take_notice();
+  if (!notice.empty()) frame.messages().held_notice(notice);
+  return file;
+}
+
+std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step) {
+  std::string line;
+  errors.attempt(step, [&] { return file.read_line(line); });
+  return line;
+}
+
+namespace {
+
+int count_in(ErrorHandler& errors, const std::string& line, int step) {
+  std::optional<double> count = count_item(line);
+  if (!count) errors.handle(platform::failure::kTypeMismatch, step);
+  return count_value(count.value_or(0));
+}
+
+}  // namespace
+
+int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step) {
+  std::string line;
+  do {
+    line = read_data_line(errors, file, step);
+  } while (is_blank_line(line));
+  return count_in(errors, line, step);
+}
+
+std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
+                                          int step) {
+  while (!file.at_end()) {
+    std::string line = read_data_line(errors, file, step);
+    if (!is_blank_line(line)) return count_in(errors, line, step);
+  }
+  return std::nullopt;
+}
+
+}  // namespace common

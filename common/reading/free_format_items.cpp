@@ -1,0 +1,54 @@
+#include "common/reading/free_format_items.h"
+
+namespace common {
+namespace {
+
+bool is_gap(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+std::string FreeFormatItems::number_item() {
+  skip_gaps();
+  std::size_t start = at_;
+  while (at_ < line_.size() && !is_gap(line_[at_]) && line_[at_] != ',') ++at_;
+  std::string item(line_.substr(start, at_ - start));
+  skip_separator();
+  return item;
+}
+
+std::string FreeFormatItems::text_item() {
+  skip_gaps();
+  if (at_ < line_.size() && line_[at_] == '"') {
+    std::size_t close = line_.find('"', at_ + 1);
+    std::size_t end = close == std::string_view::npos ? line_.size() : close;
+    std::string item(line_.substr(at_ + 1, end - at_ - 1));
+    at_ = end == line_.size() ? end : end + 1;
+    skip_separator();
+    return item;
+  }
+  std::size_t comma = line_.find(',', at_);
+  std::size_t end = comma == std::string_view::npos ? line_.size() : comma;
+  std::string item(line_.substr(at_, end - at_));
+  at_ = comma == std::string_view::npos ? end : end + 1;
+  return item;
+}
+
+bool FreeFormatItems::has_items() const {
+  for (std::size_t i = at_; i < line_.size(); ++i) {
+    if (!is_gap(line_[i])) return true;
+  }
+  return false;
+}
+
+void FreeFormatItems::skip_gaps() {
+  while (at_ < line_.size() && is_gap(line_[at_])) ++at_;
+}
+
+void FreeFormatItems::skip_separator() {
+  skip_gaps();
+  if (at_ < line_.size() && line_[at_] == ',') ++at_;
+}
+
+}  // namespace common

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Takes the free-format items of one data file line, one after another: a number item
+// skips blanks and tabs and ends at a blank, a tab, a comma or the line end; a text item
+// skips leading blanks and ends at a comma or the line end, or runs between double quotes.
+// The blanks after an item and one comma belong to it.
+class FreeFormatItems {
+ public:
+  FreeFormatItems() = default;
+  explicit FreeFormatItems(std::string_view line) : line_(line) {}
+
+  std::string number_item();
+  std::string text_item();
+
+  // Whether anything but blanks and tabs is left on the line.
+  bool has_items() const;
+
+ private:
+  void skip_gaps();
+  void skip_separator();
+  std::string_view line_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace common

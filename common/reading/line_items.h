@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/file_layout.h"
+
+namespace common {
+
+// One item of a record. An item cut from the program's own columns is kept as it stands:
+// what the program wrote reads back as the same record, a field that stood blank included.
+struct FileItem {
+  std::string text;
+  bool in_columns = false;
+  bool blank = false;  // in_columns, and nothing but blanks
+};
+
+// The items of a record from a line in the fixed columns that the programs write, cut at
+// those columns so that a blank field or a name with a comma reads back as it was written;
+// none when the line is not laid out so. A number field there holds one item as the
+// free-format reader takes it (no blank, tab or comma inside), so that a field that reads
+// as no number (".", "--5") is cut as it stands, as every reader of the file takes it.
+std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
+                                                        const FileLayout& layout);
+
+// Whether such a line also stands as the program writes it: numbers right-justified in
+// their fields, texts left-justified. Only such a line is taken by its columns when an
+// editor has cut its trailing blanks.
+bool justified_in_columns(std::string_view line, const FileLayout& layout);
+
+// The items of one record, from its own line. A line in the fixed columns that the programs
+// write is cut at those columns, so a blank field or a name with a comma reads back as it
+// was written. Any other line is read free-format: a number item ends at a blank, a tab, a
+// comma or the line end; a text item ends at a comma or the line end, or runs between double
+// quotes. Items the line does not have read as empty (a number then reads as 0).
+std::vector<FileItem> line_items(std::string_view line, const FileLayout& layout);
+
+// The first number item of a line, if it holds one.
+std::optional<double> count_item(std::string_view line);
+
+// A count as the readers keep it: the whole number nearest, within -1 to 32767.
+int count_value(double number);
+
+// Whether a line holds nothing but blanks and tabs.
+bool is_blank_line(std::string_view line);
+
+// Whether a line holds counts as the programs write them, one plain print after another
+// (" 2  1  0 "), its last blank perhaps cut by an editor.
+bool is_count_line(std::string_view line);
+
+}  // namespace common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/reading/line_items.h"
+#include "common/record_list.h"
+#include "common/screens/messages.h"
+
+namespace common {
+
+// A text item as a record keeps it: each control character in it (a tab, a line break) a
+// blank, as the record editor lets the user type none.
+std::string blank_control_characters(std::string text);
+
+// Adds the next record to a list that is not full, from the items a data file holds for it,
+// one per field of the list's kind: a number cut from the program's own columns as it stands
+// (blank, or even one that reads as no number; a carriage return beside it a blank), any
+// other number in its number text, texts left-justified once each control character in them
+// has become a blank. A number that no text of its field's width can keep is stored as the
+// nearest one (a node number as 0, which names no node) and noted in the message routine's
+// fit notices under the kind's name ("Node") and the record's number, so that no value
+// changes unseen.
+void add_record(RecordList& records, std::span<const FileItem> items, std::string_view kind_name,
+                MessageRoutine& messages);
+
+}  // namespace common

@@ -1,0 +1,85 @@
+#include "common/reports/listing.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "common/control.h"
+#include "common/error_handler.h"
+#include "common/screens/messages.h"
+
+namespace common {
+namespace {
+
+constexpr std::size_t kLineWidth = 80;
+constexpr std::string_view kContinuation = "    ";
+
+// A listing's lines are records of one text as wide as the line.
+const RecordKind& listing_kind() {
+  static const RecordKind kind{{{FieldKind::text, static_cast<int>(kLineWidth), 1}}, {}};
+  return kind;
+}
+
+// The first piece of text that fits in width columns: up to its last blank that fits, or cut
+// at the width when there is none.
+std::size_t piece_length(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return text.size();
+  std::size_t blank = text.rfind(' ', width);
+  return blank == std::string_view::npos || blank == 0 ? width : blank;
+}
+
+// Runs the listing's report with an error handler of its own, as a program's report runs.
+bool run_listing(platform::Pc& pc, const Listing& listing,
+                 const std::function<void(ErrorHandler&, const Report&)>& run) {
+  static const MessageTable kNoMessages{"", {}};
+  MessageRoutine messages(pc, kNoMessages);
+  ErrorHandler errors(pc, messages, {"", 0, 0});
+  RecordList lines = listing_lines(listing.texts);
+  Report report{std::string(listing.letters),
+                listing.name,
+                {{listing.title, {listing.heading, " "}, lines}},
+                listing.steps};
+  try {
+    run(errors, report);
+  } catch (const GoToFinishDialog&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RecordList listing_lines(const std::vector<std::string>& texts) {
+  std::vector<RecordLine> lines;
+  for (const std::string& text : texts) {
+    std::string_view rest = text;
+    std::size_t width = kLineWidth;
+    std::string_view indent;
+    while (!rest.empty()) {
+      std::size_t length = piece_length(rest, width);
+      lines.push_back(line_from(std::string(indent) + std::string(rest.substr(0, length))));
+      rest.remove_prefix(length);
+      while (rest.starts_with(' ')) rest.remove_prefix(1);
+      indent = kContinuation;
+      width = kLineWidth - kContinuation.size();
+    }
+  }
+  RecordList listing(listing_kind(), static_cast<int>(lines.size()));
+  std::ranges::copy(lines, listing.line_array().begin() + 1);
+  listing.set_count(listing.limit());
+  return listing;
+}
+
+bool report_listing(platform::Pc& pc, const std::string& base_path, const Listing& listing) {
+  return run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    run_report(pc, errors, base_path, report);
+  });
+}
+
+void show_listing(platform::Pc& pc, const Listing& listing) {
+  run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    write_report(pc, errors, screen_output(), report);
+  });
+}
+
+}  // namespace common

@@ -1,0 +1,36 @@
+#include "common/screens/checking_pass.h"
+
+#include "common/screens/prompts.h"
+#include "common/text/number_text.h"
+
+namespace common {
+
+void CheckingPass::begin(std::string_view progress_picture, std::initializer_list<double> values,
+                         bool empty_line) {
+  messages_.error_flag = false;
+  pc_.screen.clear();
+  pc_.screen.print_line(picture_print(progress_picture, values));
+  if (empty_line) pc_.screen.line_end();
+}
+
+void CheckingPass::record(int number) {
+  int row = pc_.screen.cursor_row();
+  int column = pc_.screen.cursor_column();
+  pc_.screen.locate(1, 16);
+  pc_.screen.print(picture_print(number_picture_, {static_cast<double>(number)}));
+  pc_.screen.locate(row, column);
+}
+
+void CheckingPass::list(const RecordList& records, const std::vector<RecordFinding>& findings) {
+  auto next = findings.begin();
+  for (int i = 1; i <= records.count(); ++i) {
+    record(i);
+    for (; next != findings.end() && next->record == i; ++next) finding(next->code, i);
+  }
+}
+
+void CheckingPass::end() {
+  if (messages_.error_flag) press_any_key(pc_);
+}
+
+}  // namespace common
