@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "briskan/briskan.h"
 #include "platform/cp437.h"
@@ -245,6 +246,15 @@ class CaseRun {
   }
 
   void act(const std::string& name) {
+    if (name.starts_with("fail ")) {
+      std::istringstream words(name.substr(5));
+      std::string file;
+      int nth = 0, code = 0, times = 0;
+      words >> file >> nth >> code;
+      if (!(words >> times)) times = 1;
+      machine_->disk().fail_ahead(file, nth, code, times);
+      return;
+    }
     fs::path filler = job_folder_.path() / "filler";
     if (name == "disk full") test_support::fill_up(filler);
     if (name == "disk room") fs::remove(filler);
@@ -339,7 +349,7 @@ bool screens_match_checks(const std::vector<Step>& steps, const Screens& screens
 
 bool needs_disk(const std::vector<Step>& steps) {
   for (const Step& step : steps) {
-    if (step.kind == Step::Kind::action) return true;
+    if (step.kind == Step::Kind::action && step.name.starts_with("disk ")) return true;
   }
   return false;
 }

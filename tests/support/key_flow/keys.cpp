@@ -95,6 +95,8 @@ class KeysReader {
       steps_.push_back(Step{Step::Kind::held, {}, 0, std::string(inner.substr(5))});
     } else if (inner.starts_with("busy ")) {
       busy_key(inner.substr(5));
+    } else if (inner.starts_with("fail ")) {
+      disk_fault(inner);
     } else if (std::find(std::begin(kMachineActions), std::end(kMachineActions), inner) !=
                std::end(kMachineActions)) {
       steps_.push_back(Step{Step::Kind::action, {}, 0, std::string(inner)});
@@ -114,6 +116,25 @@ class KeysReader {
       rest = rest.substr(blank + 1);
     }
     steps_.push_back(Step{Step::Kind::busy, key_named(rest), looks, ""});
+  }
+
+  // "fail NAME N CODE" or "fail NAME N CODE TIMES": the N-th operation on the name from here
+  // on fails with the code, once or so many times in a row.
+  void disk_fault(std::string_view inner) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < inner.size();) {
+      std::size_t blank = std::min(inner.find(' ', at), inner.size());
+      if (blank > at) words.push_back(inner.substr(at, blank - at));
+      at = blank + 1;
+    }
+    bool counts = words.size() == 4 || words.size() == 5;
+    for (std::size_t w = 2; counts && w < words.size(); ++w) {
+      std::optional<int> count = whole_number(words[w]);
+      counts = count && *count > 0;
+    }
+    if (!counts)
+      fail("<fail NAME N CODE [TIMES]> wants counts of 1 or more: <" + std::string(inner) + ">");
+    steps_.push_back(Step{Step::Kind::action, {}, 0, std::string(inner)});
   }
 
   // "Right" or "Right*12"; "x*3" for a character.

@@ -34,6 +34,8 @@ struct Step {
 //   <busy Esc> <busy 3 Esc> a key found while the program works, at its first look or later
 //   <see NAME> <held NAME>  a screen checked, at the next wait for a key or held
 //   <disk full> ...         an action on the machine, by its name
+//   <fail NAME N CODE>      the N-th operation on the file or device NAME from here on fails
+//   <fail NAME N CODE T>    with the failure code, once or T times in a row
 // Throws NotationError.
 std::vector<Step> read_keys(std::string_view text);
 
