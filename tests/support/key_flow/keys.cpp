@@ -111,7 +111,7 @@ class KeysReader {
     std::size_t blank = rest.find(' ');
     if (blank != std::string_view::npos) {
       std::optional<int> count = whole_number(rest.substr(0, blank));
-      if (!count) fail("<busy N KEY> wants a count of looks: " + std::string(rest));
+      if (!count) fail(std::string("<busy N KEY> wants a count of looks: ").append(rest));
       looks = *count;
       rest = rest.substr(blank + 1);
     }
@@ -133,7 +133,9 @@ class KeysReader {
       counts = count && *count > 0;
     }
     if (!counts)
-      fail("<fail NAME N CODE [TIMES]> wants counts of 1 or more: <" + std::string(inner) + ">");
+      fail(std::string("<fail NAME N CODE [TIMES]> wants counts of 1 or more: <")
+               .append(inner)
+               .append(">"));
     steps_.push_back(Step{Step::Kind::action, {}, 0, std::string(inner)});
   }
 
@@ -144,7 +146,7 @@ class KeysReader {
     if (star != std::string_view::npos && star > 0) {
       std::optional<int> count = whole_number(inner.substr(star + 1));
       if (!count || *count == 0)
-        fail("a repeat wants a count of 1 or more: <" + std::string(inner) + ">");
+        fail(std::string("a repeat wants a count of 1 or more: <").append(inner).append(">"));
       times = *count;
       inner = inner.substr(0, star);
     }
@@ -158,7 +160,7 @@ class KeysReader {
     }
     if (name.size() == 1 && name[0] != ' ')
       return Key::character(static_cast<std::uint8_t>(name[0]));
-    fail("no key, check or action is named <" + std::string(name) + ">");
+    fail(std::string("no key, check or action is named <").append(name).append(">"));
   }
 
   std::string_view text_;

@@ -21,7 +21,7 @@ int place(std::string_view digits, int largest, int line) {
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || value < 1 ||
       value > largest) {
-    fail(line, "\"" + std::string(digits) + "\" is no row or column (1 to " +
+    fail(line, std::string("\"").append(digits).append("\" is no row or column (1 to ") +
                    std::to_string(largest) + ")");
   }
   return value;
