@@ -1,20 +1,33 @@
 // Every case folder under cases/ as a test of its own: a new case is a new folder.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/key_flow/case_run.h"
 
 namespace {
 
-class KeyFlowCase : public ::testing::TestWithParam<std::filesystem::path> {};
+const std::filesystem::path kCases = SUITE_KEY_FLOW_CASES;
 
-TEST_P(KeyFlowCase, Runs) {
-  key_flow::run_case(GetParam());
+// The cases as PROGRAM/CASE, which a failing test names.
+std::vector<std::string> case_names() {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& folder : key_flow::case_folders(kCases)) {
+    names.push_back(folder.lexically_relative(kCases).string());
+  }
+  return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Folder, KeyFlowCase,
-                         ::testing::ValuesIn(key_flow::case_folders(SUITE_KEY_FLOW_CASES)),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& param) {
-                           return key_flow::test_name(param.param);
+class KeyFlowCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(KeyFlowCase, Runs) {
+  key_flow::run_case(kCases / GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, KeyFlowCase, ::testing::ValuesIn(case_names()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                           return key_flow::test_name(kCases / param.param);
                          });
 
 }  // namespace
