@@ -39,7 +39,7 @@ ScriptedPc& ScriptedPc::press_while_busy(Key key, int looks_before) {
 }
 
 Key ScriptedPc::wait_key() {
-  waits_.push_back(Wait{Wait::Kind::key, screen_.snapshot()});
+  waits_.push_back(Wait{Wait::Kind::key, screen_.snapshot(), 0, display_.in_graphics()});
   while (!script_.empty()) {
     Step step = std::move(script_.front());
     script_.pop_front();
@@ -51,7 +51,7 @@ Key ScriptedPc::wait_key() {
 }
 
 std::optional<Key> ScriptedPc::poll_key() {
-  waits_.push_back(Wait{Wait::Kind::poll, screen_.snapshot()});
+  waits_.push_back(Wait{Wait::Kind::poll, screen_.snapshot(), 0, display_.in_graphics()});
   now_ += poll_seconds_;
   auto* busy = script_.empty() ? nullptr : std::get_if<BusyKey>(&script_.front());
   if (busy == nullptr) return std::nullopt;
@@ -70,7 +70,7 @@ double ScriptedPc::seconds_since_midnight() {
 
 void ScriptedPc::sleep_until(double moment) {
   double seconds = moment > now_ ? moment - now_ : 0;
-  waits_.push_back(Wait{Wait::Kind::clock, screen_.snapshot(), seconds});
+  waits_.push_back(Wait{Wait::Kind::clock, screen_.snapshot(), seconds, display_.in_graphics()});
   if (moment > now_) now_ = moment;
 }
 

@@ -38,7 +38,8 @@ class PrinterTray : public Printer {
 struct Wait {
   enum class Kind { key, clock, poll } kind;
   TextScreen::Snapshot screen;
-  double seconds = 0;  // how long a clock wait lasted
+  double seconds = 0;     // how long a clock wait lasted
+  bool graphics = false;  // the graphics screen was showing, not the text screen
 };
 
 // A PC for tests: keys come from a script, the clock jumps instead of sleeping, files live

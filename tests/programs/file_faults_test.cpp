@@ -3,7 +3,6 @@
 // is written in place.
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "tests/programs/property_lines.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
+#include "tests/support/real_faults.h"
 
 namespace {
 
@@ -240,13 +240,8 @@ TEST_F(FileFaultTest, AFullDiskUnderAFileWrittenInPlaceLeavesTheOldBytesWhole) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
   fs::path disk = file("disk");
   fs::create_directory(disk);
-  if (::mount("suite-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
-    GTEST_SKIP() << "no tmpfs mount here";
-  }
-  struct Unmount {
-    fs::path folder;
-    ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
-  } unmount{disk};
+  test_support::Mount mount(disk, "size=64k");
+  if (!mount.mounted()) GTEST_SKIP() << "no tmpfs mount here";
   // More than the one memory page that the old file takes.
   std::vector<std::string> lines = {"60"};
   for (int i = 0; i < 60; ++i) lines.push_back(i % 2 ? kSteel : kAlu);
@@ -265,9 +260,7 @@ TEST_F(FileFaultTest, AFullDiskUnderAFileWrittenInPlaceLeavesTheOldBytesWhole) {
   machine.then([&] {
     fs::remove(file("SIXTY.PRP"));
     fs::create_symlink(disk / "BRIDGE.PRP", file("SIXTY.PRP"));
-    std::ofstream fill(filler, std::ios::binary);
-    std::string block(1024, 'x');
-    while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+    test_support::fill_up(filler);
   });
   machine.type("9");
   machine.then([&] {

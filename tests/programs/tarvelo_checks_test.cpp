@@ -1,3 +1,6 @@
+// The checking passes' findings, as tables of records. The passes without findings, a long
+// list that scrolls, the recount after an edit and leaving from the editor are key-flow cases
+// (cases/tarvelo/checks-*, editor-*).
 #include <gtest/gtest.h>
 
 #include "tarvelo/tarvelo.h"
@@ -8,7 +11,6 @@ namespace tarvelo {
 namespace {
 
 using tarvelo_test::edit_unchanged;
-using tarvelo_test::kMenuTitle;
 using tarvelo_test::member_file_line;
 using tarvelo_test::mesh_file;
 using tarvelo_test::node_file_line;
@@ -121,69 +123,6 @@ TEST(TarveloChecks, TheMemberCheckReportsEachFindingInItsOrder) {
         "Checking record   " + count + " out of   " + count + " MESH member Records";
     EXPECT_EQ(checking_rows(c, "5", 2), expected_rows(progress, false, c.findings)) << c.what;
   }
-}
-
-TEST(TarveloChecks, PassesWithoutFindingsGoBackToTheMenuWithoutAKey) {
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  run.machine.write_file("BRIDGE.MSH", mesh_file({node_at("1"), node_at("2", "0", "5")},
-                                                 {member_file_line("1", "2", "C")}));
-  for (const char* key : {"1", "5"}) {
-    edit_unchanged(run.machine, key);
-    run.machine.then([&] { EXPECT_EQ(run.trimmed_row(2), kMenuTitle) << key; });
-  }
-  run.machine.type("0Y");
-  tarvelo.run(test_support::launch_block());
-  EXPECT_TRUE(run.machine.script_done());
-}
-
-TEST(TarveloChecks, ALongListScrollsAndTheRecordNumberStillLandsOnRowOne) {
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  std::vector<std::string> nodes(30, node_at("0"));
-  for (int n = 1; n <= 5; ++n) nodes.push_back(node_at(std::to_string(n)));
-  run.machine.write_file("BRIDGE.MSH", mesh_file(nodes, {}));
-  edit_unchanged(run.machine, "1");
-  run.machine.then([&] {
-    // 61 lines have scrolled the progress line away; row 1 holds an earlier finding.
-    EXPECT_EQ(run.row(1).substr(0, 15), "Record  19 - No");
-    EXPECT_EQ(run.row(1).substr(15, 4), "  35");
-    EXPECT_EQ(run.trimmed_row(23), "Record  30 - Node Number ALREADY in file!");
-    EXPECT_EQ(run.trimmed_row(24), "Record  30 - Node Number NOT Valid!");
-    EXPECT_EQ(run.trimmed_row(25), "Press ANY key to continue ...");
-  });
-  run.machine.type(" ").type("0Y");
-  tarvelo.run(test_support::launch_block());
-  EXPECT_TRUE(run.machine.script_done());
-}
-
-TEST(TarveloChecks, TheRecountAfterAnEditIsTheCountFromThenOn) {
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  const std::string blank(42, ' ');
-  run.machine.write_file("BRIDGE.MSH", mesh_file({node_at("1"), blank, node_at("3", "4"), blank},
-                                                 {member_file_line("1", "3", "C"), blank}));
-  edit_unchanged(run.machine, "1");
-  run.machine.type(" ");
-  edit_unchanged(run.machine, "5");
-  run.machine.type("9").type("0Y");
-  tarvelo.run(test_support::launch_block());
-  EXPECT_EQ(tarvelo.mesh().nodes.count(), 3);
-  EXPECT_EQ(tarvelo.mesh().members.count(), 1);
-  EXPECT_EQ(run.machine.file("BRIDGE.MSH"),
-            mesh_file({node_at("1"), blank, node_at("3", "4")}, {member_file_line("1", "3", "C")}));
-}
-
-TEST(TarveloChecks, LeavingFromTheEditorEndsTheProgramWithoutWriting) {
-  if (!tarvelo_test::editor_takes_keys()) GTEST_SKIP() << "the record editor is a stand-in";
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  const std::string bytes = mesh_file({node_at("1")}, {});
-  run.machine.write_file("BRIDGE.MSH", bytes);
-  run.machine.type("1").press(platform::keys::function(1)).type("Y");
-  EXPECT_EQ(tarvelo.run(test_support::launch_block()), 0);
-  EXPECT_TRUE(run.machine.script_done());
-  EXPECT_EQ(run.machine.file("BRIDGE.MSH"), bytes);
 }
 
 }  // namespace

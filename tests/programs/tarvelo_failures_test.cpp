@@ -1,3 +1,6 @@
+// The error handler in TARVELO against damaged files and failing disks. A disk not ready
+// while filing and a full disk under the member report are key-flow cases
+// (cases/tarvelo/disk-not-ready-*, full-disk-*).
 #include <gtest/gtest.h>
 
 #include "tarvelo/tarvelo.h"
@@ -84,46 +87,6 @@ TEST(TarveloFailures, AFullDiskWritesTheMeshFileAgainFromItsOpening) {
     EXPECT_TRUE(run.machine.script_done()) << failing;
     EXPECT_EQ(run.machine.file("BRIDGE.MSH"), kFile) << failing;
   }
-}
-
-TEST(TarveloFailures, ADiskNotReadyWhileWritingALineIsRetriedAfterThePrompt) {
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  run.machine.write_file("BRIDGE.MSH", kFile);
-  run.machine.then(
-      [&] { run.machine.disk().fail_ahead("BRIDGE.MSH", 6, failure::kPermissionDenied, 2); });
-  run.machine.type("9");
-  for (int i = 0; i < 2; ++i) {
-    run.machine.then([&] {
-      EXPECT_EQ(run.trimmed_row(25),
-                " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
-    });
-    run.machine.press(kEnter);
-  }
-  run.machine.type("0Y");
-  tarvelo.run(test_support::launch_block());
-  EXPECT_TRUE(run.machine.script_done());
-  EXPECT_EQ(run.machine.file("BRIDGE.MSH"), kFile);
-}
-
-TEST(TarveloFailures, AFullDiskWritesTheMemberReportAgainFromItsTitleBlock) {
-  test_support::ProgramRun run;
-  Tarvelo tarvelo(run.machine.pc());
-  run.machine.write_file("BRIDGE.MSH", kFile);
-  run.machine.disk().fail("BRIDGE.MBS", 10, failure::kDiskFull);
-  run.machine.type("8d");
-  run.machine.then([&] {
-    EXPECT_EQ(run.trimmed_row(25),
-              " Disk FULL!  Put in another disk. Press ENTER key to continue...");
-    EXPECT_EQ(run.trimmed_row(10), std::string(24, ' ') + "Wait - Writing Data to BRIDGE.MBS");
-  });
-  run.machine.press(kEnter).type("0Y");
-  tarvelo.run(test_support::launch_block());
-  std::string report = run.machine.file("BRIDGE.MBS");
-  EXPECT_EQ(report.find("members in MESH file:"), report.rfind("members in MESH file:"));
-  // The two member lines, once each, end the file.
-  EXPECT_EQ(report.find("HEB200"), report.size() - 2 * 82 + 36);
-  EXPECT_EQ(report.rfind("HEB200"), report.size() - 82 + 36);
 }
 
 TEST(TarveloFailures, AMeshFileGoneAtTheRereadAsksTheNewFileQuestionToo) {

@@ -1,5 +1,6 @@
-// ViewMesh on the scripted PC: the checks on the way in, the help screens, the graphics
-// screen as keys change the view, and the way back to the main menu.
+// ViewMesh on the scripted PC: the help screens, the graphics screen as keys change the view,
+// and the way back to the main menu. The checks on the way in are key-flow cases
+// (cases/tarvelo/viewer-*).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +25,10 @@ using platform::Key;
 using platform::keys::kEnter;
 using platform::keys::kEscape;
 using platform::keys::kRight;
-using platform::scripted::row_of;
 using tarvelo_test::kMenuTitle;
 using tarvelo_test::member_file_line;
 using tarvelo_test::mesh_file;
 using tarvelo_test::node_file_line;
-using test_support::line80;
 
 // A portal: two columns and a beam, the beam pinned at its right end.
 const std::vector<std::string> kPortalNodes = {
@@ -65,47 +64,6 @@ class ViewMeshTest : public ::testing::Test {
   Tarvelo program{machine.pc()};
   const std::uint64_t untouched_graphics_ = machine.graphics().version();
 };
-
-TEST_F(ViewMeshTest, AMemberWithAMissingNodeHoldsMessageThreeOnRow25AndReturnsToTheMenu) {
-  // Member 1 lacks its end node, member 2 its beginning node: beginnings are checked first.
-  write_mesh(kPortalNodes, {member_file_line("1", "9", "A"), member_file_line("8", "1", "B")});
-  machine.type("v");
-  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
-  run_tarvelo();
-  ASSERT_EQ(machine.holds().size(), 1u);
-  const platform::TextScreen::Snapshot held = machine.holds()[0];
-  EXPECT_EQ(row_of(held, 25), line80("Record   2 - Node Number NOT in file!"));
-  EXPECT_EQ(row_of(held, 10), line80(std::string(29, ' ') + "Checking data."));
-  EXPECT_EQ(row_of(held, 24), std::string(80, ' '));
-  EXPECT_FALSE(graphics_started());
-  // After the hold the message is cleared on row 25, where it stood.
-  const auto& waits = machine.waits();
-  for (std::size_t w = 0; w + 1 < waits.size(); ++w) {
-    if (waits[w].kind != platform::scripted::Wait::Kind::clock) continue;
-    EXPECT_EQ(row_of(waits[w + 1].screen, 2), line80(kMenuTitle));
-  }
-}
-
-TEST_F(ViewMeshTest, AnEndNodeMissingIsFoundOnceEveryBeginningIsThere) {
-  write_mesh(kPortalNodes, {member_file_line("1", "2", "A"), member_file_line("2", "7", "B")});
-  machine.type("v");
-  run_tarvelo();
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25), line80("Record   2 - Node Number NOT in file!"));
-}
-
-TEST_F(ViewMeshTest, AZeroLengthMemberHoldsMessageSixAndNoGraphicsStart) {
-  std::vector<std::string> nodes = kPortalNodes;
-  nodes.push_back(node_file_line("5", "100", "120", "0"));
-  write_mesh(nodes, {member_file_line("1", "2", "A"), member_file_line("3", "5", "B")});
-  machine.type("v");
-  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
-  run_tarvelo();
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25), line80("Record   2 - Member has ZERO length!"));
-  EXPECT_EQ(row_of(machine.holds()[0], 10), line80(std::string(29, ' ') + "Checking data."));
-  EXPECT_FALSE(graphics_started());
-}
 
 TEST_F(ViewMeshTest, TheTwoHelpScreensComeFirstAsWritten) {
   write_mesh(kPortalNodes, kPortalMembers);

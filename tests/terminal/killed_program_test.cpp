@@ -1,5 +1,6 @@
 // A program killed under the launcher: the terminal is left as it was before the program
-// started, the screen reset, and the launcher says how the program ended.
+// started, the screen reset, and the launcher says how the program ended. The suite menu
+// asked to stop leaves the terminal as it found it too.
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -89,6 +90,24 @@ TEST_F(KilledProgram, AProgramKilledUnderTheSuiteMenuIsToldThereAndTheMenuEndsAs
   EXPECT_EQ(exit->code, 0);
   EXPECT_EQ(modes_of(*terminal), before);
   EXPECT_FALSE(terminal->alternate_screen());
+}
+
+TEST_F(KilledProgram, AStopSignalEndsTheSuiteMenuWithTheTerminalAsItFoundIt) {
+  for (int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    auto terminal = start({});
+    Modes before = modes_of(*terminal);
+    ASSERT_TRUE(terminal->wait_for_text(3, "VOLMERIK Main Menu")) << terminal->screen_text();
+    ASSERT_TRUE(terminal->alternate_screen());
+    EXPECT_NE(modes_of(*terminal), before);  // the menu has the terminal raw
+    terminal->signal(signal_number);
+    auto exit = terminal->wait_exit();
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->code, 128 + signal_number);
+    EXPECT_EQ(modes_of(*terminal), before);
+    EXPECT_FALSE(terminal->alternate_screen());
+    EXPECT_TRUE(terminal->cursor_visible());
+  }
 }
 
 // The terminal closed while a program runs: both end, and nothing was made, nor is left, in

@@ -1,4 +1,5 @@
-// ViewMesh through the real TARVELO in tmux, and the bytes its pictures cost in a terminal.
+// ViewMesh through the real TARVELO in tmux. What its pictures cost in a terminal is
+// tests/benchmarks/viewmesh_terminal_benchmark.cpp.
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/programs/tarvelo_lines.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
@@ -44,31 +44,6 @@ bool has_digit_among_braille(const std::vector<std::string>& rows) {
     }
   }
   return false;
-}
-
-// A space frame at the record limits: 8 x 4 x 4 nodes 3 apart, 256 members between them.
-std::string space_frame_mesh() {
-  auto number = [](int x, int y, int z) { return 1 + x + 8 * (y + 4 * z); };
-  std::vector<std::string> nodes, members;
-  for (int z = 0; z < 4; ++z) {
-    for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 8; ++x) {
-        nodes.push_back(tarvelo_test::node_file_line(std::to_string(number(x, y, z)),
-                                                     std::to_string(3 * x), std::to_string(3 * y),
-                                                     std::to_string(3 * z)));
-        auto add = [&](int other) {
-          if (members.size() < 256) {
-            members.push_back(tarvelo_test::member_file_line(std::to_string(number(x, y, z)),
-                                                             std::to_string(other), "BAR"));
-          }
-        };
-        if (x < 7) add(number(x + 1, y, z));
-        if (y < 3) add(number(x, y + 1, z));
-        if (z < 3) add(number(x, y, z + 1));
-      }
-    }
-  }
-  return tarvelo_test::mesh_file(nodes, members);
 }
 
 using ViewMeshInTerminal = PortalJobTest;
@@ -121,53 +96,6 @@ TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   EXPECT_TRUE(tmux.wait_for_text("v) ViewMesh - GRAPHICS of structure"));
   tmux.send_keys({"0", "Y"});
   EXPECT_TRUE(tmux.wait_for([&](const std::vector<std::string>&) { return !tmux.alive(); }));
-}
-
-// Not a test of speed: what the first picture and a redraw of 256 members cost in bytes,
-// and how long they took to arrive, for the record.
-TEST_F(ViewMeshInTerminal, BytesOfAPictureAndOfARedrawAt80By25And200By60) {
-  {
-    std::FILE* mesh = std::fopen((folder.path() / "FRAME.MSH").c_str(), "wb");
-    ASSERT_NE(mesh, nullptr);
-    std::string bytes = space_frame_mesh();
-    std::fwrite(bytes.data(), 1, bytes.size(), mesh);
-    std::fclose(mesh);
-  }
-  std::vector<std::string> command = {suite_binary("volmerik").string(), "--start", "tarvelo",
-                                      (folder.path() / "FRAME.JOB").string()};
-  for (Size size : {Size{25, 80}, Size{60, 200}}) {
-    PtyTerminal terminal(Launch{command, size, folder.path(), {}});
-    const int row_2 = 2 + (size.rows - 25) / 2;  // the text screen stands in the middle
-    const int status_row = size.rows;            // the status line on the terminal's last row
-    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
-    terminal.send("v");
-    ASSERT_TRUE(terminal.wait_for_text(row_2, "ANGLE Definitions")) << terminal.screen_text();
-    terminal.send("x");
-    ASSERT_TRUE(terminal.wait_for_text(row_2, "Step-by-Step")) << terminal.screen_text();
-    std::size_t before = terminal.bytes_received();
-    terminal.send("x");
-    ASSERT_TRUE(terminal.wait_for_text(status_row, "Zoom=2^(  0/4)")) << terminal.screen_text();
-    terminal.take_output_for(std::chrono::milliseconds(200));
-    std::size_t picture = terminal.bytes_received() - before;
-    before = terminal.bytes_received();
-    auto sent = std::chrono::steady_clock::now();
-    terminal.send("\033[C\033[C\r");
-    ASSERT_TRUE(terminal.wait_for_text(status_row, "Long=  10")) << terminal.screen_text();
-    auto shown = std::chrono::steady_clock::now();
-    terminal.take_output_for(std::chrono::milliseconds(200));
-    std::size_t redraw = terminal.bytes_received() - before;
-    RecordProperty("bytes_" + std::to_string(size.columns) + "x" + std::to_string(size.rows),
-                   std::to_string(picture) + " first, " + std::to_string(redraw) + " redraw");
-    std::printf(
-        "%dx%d: first picture %zu bytes, redraw after two turns %zu bytes, shown %lld us "
-        "after the keys\n",
-        size.columns, size.rows, picture, redraw,
-        static_cast<long long>(
-            std::chrono::duration_cast<std::chrono::microseconds>(shown - sent).count()));
-    EXPECT_GT(redraw, 0u);
-    terminal.send("\033");
-    ASSERT_TRUE(terminal.wait_for_text(row_2, "TARVELO  Main Menu")) << terminal.screen_text();
-  }
 }
 
 // F12 is the front end's: the program never gets it, and the text screen goes into a file.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/record_list.h"
+#include "tarvelo/mesh_records.h"
 
 namespace tarvelo {
 namespace {
@@ -18,16 +19,20 @@ using ::testing::ElementsAreArray;
 
 using Members = std::vector<std::pair<int, int>>;
 
+void put(common::RecordLine& line, const std::string& text, const common::FieldTriple& field) {
+  common::field_put(line, text, field.column, field.width, field.numeric());
+}
+
 common::RecordLine node_line(const std::string& number) {
   common::RecordLine line = common::blank_line();
-  common::field_put(line, number, 7, 3, true);
+  put(line, number, node_field::kNumber);
   return line;
 }
 
 common::RecordLine member_line(const std::string& begin, const std::string& end) {
   common::RecordLine line = common::blank_line();
-  common::field_put(line, begin, 7, 3, true);
-  common::field_put(line, end, 11, 3, true);
+  put(line, begin, member_field::kBegin);
+  put(line, end, member_field::kEnd);
   return line;
 }
 

@@ -162,7 +162,9 @@ TEST(Volmerik, TheMenuRunsUntilZero) {
   EXPECT_EQ(launcher.errors.str(), "");
 }
 
-TEST(Volmerik, AStopSignalEndsTheMenuWithTheTerminalRestored) {
+// The terminal as it was found again is the terminal test's (killed_program_test.cpp): here, the
+// console that holds it is closed before the menu ends.
+TEST(Volmerik, AStopSignalEndsTheMenuWithItsStatusAndItsConsoleClosed) {
   Launcher launcher;
   launcher.machine.then([] { throw platform::Interrupted{SIGTERM}; });
   EXPECT_EQ(launcher.run({launcher.job}), 128 + SIGTERM);

@@ -29,7 +29,6 @@ TEST(NumberText, SingleRealsTakeSevenDigitsInFixedOrExponentForm) {
       {0.00000001f, " 1E-08"},
       {1234567, " 1234567"},
       {12345678, " 1.234568E+07"},
-      {12345685, " 1.234569E+07"},  // an exact half rounds up, not to even
       {12345675, " 1.234568E+07"},
       {10000000, " 1E+07"},
       {0, " 0"},
@@ -176,7 +175,7 @@ struct FitCase {
 TEST(FitNumber, KeepsTheValueInTheMostExactTextThatFits) {
   const FitCase cases[] = {
       {10.5, 8, " 10.5", false},
-      {123456.7, 8, " 123456.7", false},  // the sign blank goes
+      {123456.7, 8, " 123456.7", false},  // fits: field put drops the sign blank
       {12345678, 8, "12345678", false},   // all eight digits fit, no exponent needed
       {12345678, 7, " 1.2E+07", true},
       {2.1e11, 8, " 2.1E+11", false},

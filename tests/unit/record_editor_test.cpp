@@ -7,51 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "briskan/load_records.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
 #include "common/screens/editing_pass.h"
 #include "platform/record_editor/keys.h"
 #include "platform/scripted/scripted_pc.h"
+#include "quendol/property_records.h"
+#include "tarvelo/mesh_records.h"
 #include "tests/support/program_run.h"
 
 namespace platform {
 namespace {
 
-using common::FieldKind;
 using common::RecordKind;
 using scripted::ScriptedPc;
 
-const RecordKind kProperty{{{FieldKind::text, 9, 1},
-                            {FieldKind::real, 7, 11},
-                            {FieldKind::real, 8, 19},
-                            {FieldKind::real, 8, 28},
-                            {FieldKind::real, 10, 37},
-                            {FieldKind::real, 10, 48},
-                            {FieldKind::real, 10, 59},
-                            {FieldKind::real, 10, 70}},
-                           {" Member   Density  Young's   Shear   Xsection",
-                            "  Type              Modulus  Modulus    Area", "", ""}};
-
-const RecordKind kNode{
-    {{FieldKind::whole, 3, 7},
-     {FieldKind::real, 8, 12},
-     {FieldKind::real, 8, 21},
-     {FieldKind::real, 8, 30},
-     {FieldKind::flag, 1, 40},
-     {FieldKind::flag, 1, 42},
-     {FieldKind::flag, 1, 44},
-     {FieldKind::flag, 1, 48},
-     {FieldKind::flag, 1, 50},
-     {FieldKind::flag, 1, 52}},
-    {"      Node", "     Number", "", "      ###  +####.## +####.## +####.##  # # #   # # #"}};
-
-const RecordKind kMemberLoad{
-    {{FieldKind::whole, 3, 1},
-     {FieldKind::whole, 3, 5},
-     {FieldKind::real, 11, 9},
-     {FieldKind::real, 11, 21},
-     {FieldKind::code, 2, 40}},
-    {"Member", " Nodes", "beg-end", "### ### +#.####E+## +#.####E+##        -- "}};
+// The record kinds of the programs, as the editor gets them: property records (a text field
+// and reals), node records (a whole number, reals and flags) and member loads (a code).
+using briskan::member_load_kind;
+using quendol::property_kind;
+using tarvelo::node_kind;
 
 constexpr Key kF1 = keys::function(1);
 constexpr Key kF2 = keys::function(2);
@@ -147,9 +123,8 @@ class Editing {
 
 struct TypingCase {
   const RecordKind* kind;
-  int tabs;  // to reach the field
+  int tabs;  // to reach the field: its place among the kind's fields
   std::string typed;
-  int column, width;
   std::string field;  // after the edit ends
   int beeps;
   std::string reason;  // on the status line, for the last key refused
@@ -161,28 +136,28 @@ TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNot
   const std::string whole = "A whole number takes only digits + -";
   const std::string code = "A code takes only letters and digits";
   const TypingCase cases[] = {
-      {&kProperty, 0, "IPE 300", 1, 9, "IPE 300  ", 0, ""},
-      {&kProperty, 0, "\x82\xfe~", 1, 9, "\x82\xfe~      ", 0, ""},
-      {&kProperty, 0,
+      {&property_kind(), 0, "IPE 300", "IPE 300  ", 0, ""},
+      {&property_kind(), 0, "\x82\xfe~", "\x82\xfe~      ", 0, ""},
+      {&property_kind(), 0,
        "A\x7f\x1b\xff\x01"
        "B",
-       1, 9, "AB       ", 4, text},
-      {&kProperty, 0, "ABCDEFGHIJ", 1, 9, "ABCDEFGHI", 1, "The field is full"},
-      {&kProperty, 1, "7.85E+1", 11, 7, "7.85E+1", 0, ""},
-      {&kProperty, 2, "-2.1d8", 19, 8, "  -2.1d8", 0, ""},
-      {&kProperty, 3, "1 5e-3D", 28, 8, " 1 5e-3D", 0, ""},
-      {&kProperty, 1, "12a,x5", 11, 7, "    125", 3, real},
-      {&kProperty, 1, "1,5", 11, 7, "     15", 1, "The decimal point is '.'"},
-      {&kNode, 0, "+12", 7, 3, "+12", 0, ""},
-      {&kNode, 0, "1.5e", 7, 3, " 15", 2, whole},
-      {&kNode, 0, "1,", 7, 3, "  1", 1, "A whole number has no decimal point"},
-      {&kNode, 0, "1234", 7, 3, "123", 1, "The field is full"},
-      {&kNode, 4, "1", 40, 1, "1", 0, ""},
-      {&kNode, 9, "-x+.7", 52, 1, "7", 4, "A flag takes only a digit"},
-      {&kMemberLoad, 4, "YA", 40, 2, "YA", 0, ""},
-      {&kMemberLoad, 4, "y-", 40, 2, "y ", 1, code},
-      {&kMemberLoad, 4, "x9Z", 40, 2, "x9", 1, "The field is full"},
-      {&kMemberLoad, 1, "-7", 5, 3, " -7", 0, ""},
+       "AB       ", 4, text},
+      {&property_kind(), 0, "ABCDEFGHIJ", "ABCDEFGHI", 1, "The field is full"},
+      {&property_kind(), 1, "7.85E+1", "7.85E+1", 0, ""},
+      {&property_kind(), 2, "-2.1d8", "  -2.1d8", 0, ""},
+      {&property_kind(), 3, "1 5e-3D", " 1 5e-3D", 0, ""},
+      {&property_kind(), 1, "12a,x5", "    125", 3, real},
+      {&property_kind(), 1, "1,5", "     15", 1, "The decimal point is '.'"},
+      {&node_kind(), 0, "+12", "+12", 0, ""},
+      {&node_kind(), 0, "1.5e", " 15", 2, whole},
+      {&node_kind(), 0, "1,", "  1", 1, "A whole number has no decimal point"},
+      {&node_kind(), 0, "1234", "123", 1, "The field is full"},
+      {&node_kind(), 4, "1", "1", 0, ""},
+      {&node_kind(), 9, "-x+.7", "7", 4, "A flag takes only a digit"},
+      {&member_load_kind(), 4, "YA", "YA", 0, ""},
+      {&member_load_kind(), 4, "y-", "y ", 1, code},
+      {&member_load_kind(), 4, "x9Z", "x9", 1, "The field is full"},
+      {&member_load_kind(), 1, "-7", " -7", 0, ""},
   };
   for (const TypingCase& c : cases) {
     Editing editing(*c.kind, 20);
@@ -191,8 +166,10 @@ TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNot
     editing.press(kF2);
     editing.run();
     EXPECT_EQ(editing.row(25), blanks(80)) << c.typed;
+    const common::FieldTriple& field = c.kind->fields[static_cast<std::size_t>(c.tabs)];
+    ASSERT_EQ(static_cast<int>(c.field.size()), field.width) << c.typed;
     std::string expected = blanks(80);
-    expected.replace(static_cast<std::size_t>(c.column - 1), c.field.size(), c.field);
+    expected.replace(static_cast<std::size_t>(field.column - 1), c.field.size(), c.field);
     EXPECT_EQ(editing.line(1), expected) << c.typed;
     EXPECT_EQ(editing.beeps(), c.beeps) << c.typed;
     EXPECT_EQ(editing.exit_request(), 0);
@@ -200,7 +177,7 @@ TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNot
 }
 
 TEST(RecordEditor, WhyAKeyWasRefusedStaysWhileTheCursorIsInTheFieldAndGoesWithIt) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   const std::string comma = test_support::line80("The decimal point is '.'");
   editing.press(keys::kTab).type("1,");
   editing.then([&] { EXPECT_EQ(editing.row(25), comma); });
@@ -236,7 +213,7 @@ TEST(RecordEditor, AnEditedFieldIsJustifiedWhenTheCursorLeavesIt) {
       {},
   };
   for (std::size_t i = 0; i < leaving.size(); ++i) {
-    Editing editing(kProperty, 20);
+    Editing editing(property_kind(), 20);
     editing.set_records(3);
     editing.press(keys::kDown).press(keys::kTab).type("12");
     for (Key key : leaving[i]) editing.press(key);
@@ -247,7 +224,7 @@ TEST(RecordEditor, AnEditedFieldIsJustifiedWhenTheCursorLeavesIt) {
 }
 
 TEST(RecordEditor, TextIsLeftJustifiedAndFieldsPassedThroughStayAsTheyWere) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_line(1, "  AB      " + blanks(4) + "5");
   editing.set_line(2, "  CD");
   // Line 1 only passed through; line 2's name typed with leading blanks.
@@ -258,7 +235,7 @@ TEST(RecordEditor, TextIsLeftJustifiedAndFieldsPassedThroughStayAsTheyWere) {
 }
 
 TEST(RecordEditor, TypingIntoAFieldJustMovedToReplacesItAndMovingInsideOverwrites) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_line(1, "IPE300    " + blanks(3) + "7850");
   editing.set_line(2, "HEB200    " + blanks(3) + "7850");
   // Line 1: replace the density; line 2: change one digit of it.
@@ -272,7 +249,7 @@ TEST(RecordEditor, TypingIntoAFieldJustMovedToReplacesItAndMovingInsideOverwrite
 }
 
 TEST(RecordEditor, InsertModePushesTheRestOnOrIntoTheBlanksInFront) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_line(1, "IPE300    " + blanks(3) + "7850");
   editing.set_line(2, "ABCDEFGHI");
   editing.press(keys::kInsert).then([&] {
@@ -297,7 +274,7 @@ TEST(RecordEditor, InsertModePushesTheRestOnOrIntoTheBlanksInFront) {
 }
 
 TEST(RecordEditor, BackspaceAndDelTakeOutACharacterInsideTheField) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_line(1, "IPE300    " + blanks(3) + "7850");
   editing.press(keys::kEnd).press(keys::kBackspace);    // IPE30
   editing.press(keys::kHome).press(keys::kDelete);      // PE30
@@ -312,7 +289,7 @@ TEST(RecordEditor, BackspaceAndDelTakeOutACharacterInsideTheField) {
 }
 
 TEST(RecordEditor, TheCursorMovesBetweenAndInsideFieldsAndAcrossLines) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_records(3);
   std::vector<std::pair<int, int>> seen;  // line, cursor column at each wait
   auto note = [&] {
@@ -343,7 +320,7 @@ TEST(RecordEditor, TheCursorMovesBetweenAndInsideFieldsAndAcrossLines) {
 }
 
 TEST(RecordEditor, KeysThatHaveNowhereToGoBeep) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.press(keys::kLeft).press(keys::kUp).press(keys::kShiftTab).press(keys::kPageUp);
   editing.press(keys::kHome).press(keys::kHome).press(keys::function(7));
   // On a blank line End goes to the text end, to the last field, and then has nowhere to go.
@@ -354,7 +331,7 @@ TEST(RecordEditor, KeysThatHaveNowhereToGoBeep) {
 }
 
 TEST(RecordEditor, TheWindowShowsTheLinesAroundTheCurrentOneAndItsNumber) {
-  Editing editing(kProperty, 40, 31);
+  Editing editing(property_kind(), 40, 31);
   editing.set_records(30, "NAME");
   editing.then([&] {
     for (int row = 7; row <= 10; ++row) EXPECT_EQ(editing.row(row), blanks(80)) << row;
@@ -385,7 +362,7 @@ TEST(RecordEditor, TheWindowShowsTheLinesAroundTheCurrentOneAndItsNumber) {
 }
 
 TEST(RecordEditor, PageKeysMoveTenLinesAndStopAtTheEnds) {
-  Editing editing(kProperty, 40, 31);
+  Editing editing(property_kind(), 40, 31);
   editing.set_records(30);
   std::vector<std::string> numbers;
   auto note = [&] { numbers.push_back(editing.record_number()); };
@@ -402,7 +379,7 @@ TEST(RecordEditor, PageKeysMoveTenLinesAndStopAtTheEnds) {
 }
 
 TEST(RecordEditor, DownFromTheLastLineShowsANewBlankLineUpToTheLimit) {
-  Editing editing(kProperty, 12);  // lines 1 to 12 may be filled; 11 in use
+  Editing editing(property_kind(), 12);  // lines 1 to 12 may be filled; 11 in use
   editing.press(keys::kDown, 9).then([&] { EXPECT_EQ(editing.record_number(), "   10  "); });
   editing.press(keys::kDown).type("ELEVEN").press(keys::kDown).type("TWELVE");
   editing.press(keys::kDown, 2);  // beyond the limit: beep, beep
@@ -415,7 +392,7 @@ TEST(RecordEditor, DownFromTheLastLineShowsANewBlankLineUpToTheLimit) {
 }
 
 TEST(RecordEditor, AddLineAndDupLinePutALineBelowAndDelLineTakesItOut) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_records(3);
   editing.press(kF5).type("NEW");  // 1 NEW 2 3
   editing.press(kF3).then([&] {    // 1 NEW NEW 2 3
@@ -433,7 +410,7 @@ TEST(RecordEditor, AddLineAndDupLinePutALineBelowAndDelLineTakesItOut) {
 }
 
 TEST(RecordEditor, DelLineShiftsLaterLinesUpAndBlanksTheOnlyLine) {
-  Editing editing(kProperty, 20, 4);
+  Editing editing(property_kind(), 20, 4);
   editing.set_records(3);
   editing.press(kF6).press(kF6);  // line 1 goes twice: L3 alone
   editing.then([&] {
@@ -449,7 +426,7 @@ TEST(RecordEditor, DelLineShiftsLaterLinesUpAndBlanksTheOnlyLine) {
 
 TEST(RecordEditor, AtTheLimitAFilledLastLineRefusesNewLinesAndABlankOneMakesRoom) {
   {
-    Editing editing(kProperty, 5, 6);  // lines 1 to 5, all filled
+    Editing editing(property_kind(), 5, 6);  // lines 1 to 5, all filled
     editing.set_records(5);
     editing.press(kF5).press(kF3).press(kCtrlEnd).press(kF5).press(kF2).run();
     EXPECT_EQ(editing.beeps(), 3);
@@ -458,7 +435,7 @@ TEST(RecordEditor, AtTheLimitAFilledLastLineRefusesNewLinesAndABlankOneMakesRoom
       EXPECT_EQ(editing.trimmed_line(n), std::string("L").append(std::to_string(n)));
   }
   {
-    Editing editing(kProperty, 5, 6);
+    Editing editing(property_kind(), 5, 6);
     editing.set_records(4);
     editing.press(kF3).press(kF3).press(kF2).run();
     EXPECT_EQ(editing.beeps(), 1);
@@ -469,7 +446,7 @@ TEST(RecordEditor, AtTheLimitAFilledLastLineRefusesNewLinesAndABlankOneMakesRoom
 }
 
 TEST(RecordEditor, UndoAndRedoStepThroughEachLineChange) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_records(3);
   const std::vector<std::string> original = editing.texts();
   editing.type("A").press(keys::kTab).type("7");  // one edit of line 1
@@ -495,7 +472,7 @@ TEST(RecordEditor, UndoAndRedoStepThroughEachLineChange) {
 }
 
 TEST(RecordEditor, UndoTakesBackTheTypingOnTheCurrentLine) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.set_records(2);
   editing.press(keys::kTab).type("99").press(keys::kCtrlZ);
   editing.then([&] { EXPECT_EQ(editing.row(12), editing.line(1)); });
@@ -505,7 +482,7 @@ TEST(RecordEditor, UndoTakesBackTheTypingOnTheCurrentLine) {
 
 TEST(RecordEditor, F1AsksAndOnlyYesLeaves) {
   for (Key yes : {Key::character('Y'), Key::character('y')}) {
-    Editing editing(kProperty, 20);
+    Editing editing(property_kind(), 20);
     editing.type("X").press(kF1).then([&] {
       EXPECT_EQ(editing.row(25).substr(0, 26), "Leave without saving? Y/N ");
       EXPECT_EQ(editing.screen().cursor_row(), 25);
@@ -515,7 +492,7 @@ TEST(RecordEditor, F1AsksAndOnlyYesLeaves) {
     EXPECT_EQ(editing.row(25), blanks(80));
   }
   for (Key no : {Key::character('N'), keys::kEnter, kF1, Key::character('1')}) {
-    Editing editing(kProperty, 20);
+    Editing editing(property_kind(), 20);
     editing.press(kF1).press(no).then([&] {
       EXPECT_EQ(editing.row(25), blanks(80));
       EXPECT_EQ(editing.screen().cursor_row(), 12);
@@ -527,7 +504,7 @@ TEST(RecordEditor, F1AsksAndOnlyYesLeaves) {
 }
 
 TEST(RecordEditor, HelpListsEveryKeyFromTheKeyTableAndPutsTheScreenBack) {
-  Editing editing(kNode, 20);
+  Editing editing(node_kind(), 20);
   editing.set_records(3);
   TextScreen::Snapshot before{};
   editing.press(keys::kDown).type("5").then([&] { before = editing.screen().snapshot(); });
@@ -555,14 +532,14 @@ TEST(RecordEditor, HelpListsEveryKeyFromTheKeyTableAndPutsTheScreenBack) {
 }
 
 TEST(RecordEditor, GivesTheCursorBackAsItFoundIt) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   editing.keys().then([&] { EXPECT_TRUE(editing.screen().cursor_visible()); });
   editing.press(kF2);
-  common::draw_editing_screen(editing.keys().pc(), kProperty);
+  common::draw_editing_screen(editing.keys().pc(), property_kind());
   editing.screen().locate(3, 44);
   std::vector<RecordLine> lines = common::make_line_array(20);
   int lines_in_use = 11;
-  common::ServiceTables tables = common::make_service_tables(kProperty.fields);
+  common::ServiceTables tables = common::make_service_tables(property_kind().fields);
   menu_service(editing.keys().pc(), MenuServiceCall{lines, 21, lines_in_use, tables.format_table,
                                                     tables.position_table});
   EXPECT_FALSE(editing.screen().cursor_visible());
@@ -582,7 +559,7 @@ TEST(RecordEditor, RandomKeysKeepTheLinesInBoundsAndUndoGivesThemBack) {
     for (int i = 0; i < 3; ++i) choices.push_back(Key::character(static_cast<std::uint8_t>(c)));
   }
   for (int round = 0; round < 20; ++round) {
-    Editing editing(kNode, 15, 6);
+    Editing editing(node_kind(), 15, 6);
     for (int n = 1; n <= 5; ++n) {
       common::field_put(editing.lines()[static_cast<std::size_t>(n)], std::to_string(n), 7, 3,
                         true);
@@ -611,7 +588,7 @@ TEST(RecordEditor, RandomKeysKeepTheLinesInBoundsAndUndoGivesThemBack) {
 }
 
 TEST(RecordEditor, DamagedTablesNeverLetTheEditorWriteOutsideTheLine) {
-  Editing editing(kProperty, 20);
+  Editing editing(property_kind(), 20);
   // A field past column 80 and a field of width 0 are dropped; the exit request still goes
   // into the word after the last position.
   std::vector<std::uint16_t> format = {1 + 256 * 5, 1 + 256 * 9, 2 + 256 * 0, 0};
@@ -619,7 +596,7 @@ TEST(RecordEditor, DamagedTablesNeverLetTheEditorWriteOutsideTheLine) {
   std::vector<RecordLine> lines = common::make_line_array(20);
   int lines_in_use = 11;
   editing.keys().press(keys::kTab).type("ABCDEFGHIJ").press(kF2);
-  common::draw_editing_screen(editing.keys().pc(), kProperty);
+  common::draw_editing_screen(editing.keys().pc(), property_kind());
   menu_service(editing.keys().pc(), MenuServiceCall{lines, 21, lines_in_use, format, position});
   EXPECT_EQ(std::string(common::line_text(lines[2])), "ABCDE" + blanks(75));
   EXPECT_EQ(position[3], 0);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Real faults of the machine for the tests: a small disk of the test's own that can fill up
+// or turn read-only, and a command search path of the test's choosing.
+namespace test_support {
+
+// A memory file system mounted over a folder, for as long as the value lives. Mounting needs
+// root: elsewhere mounted() is false, and the test is to be skipped.
+class Mount {
+ public:
+  Mount(const std::filesystem::path& folder, const std::string& options);
+  ~Mount();
+  Mount(const Mount&) = delete;
+  Mount& operator=(const Mount&) = delete;
+  bool mounted() const { return mounted_; }
+  bool remount(bool read_only);
+
+ private:
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+};
+
+// A file that takes all the room the disk has left.
+void fill_up(const std::filesystem::path& filler);
+
+// The command search path for as long as the value lives: the folder searched before the
+// others, or alone.
+class SearchPath {
+ public:
+  SearchPath(const std::filesystem::path& folder, bool alone);
+  ~SearchPath();
+  SearchPath(const SearchPath&) = delete;
+  SearchPath& operator=(const SearchPath&) = delete;
+
+ private:
+  std::string saved_;
+};
+
+}  // namespace test_support
