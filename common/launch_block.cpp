@@ -70,6 +70,13 @@ std::string LaunchBlock::base_name() const {
   return dot == std::string::npos ? std::string() : field.substr(0, dot + 1);
 }
 
+std::string LaunchBlock::capture_stem() const {
+  std::string base = base_name();
+  if (base.size() <= 1) return "screen";
+  base.pop_back();
+  return base + "-screen";
+}
+
 CommandTail read_command_tail(std::string_view tail) {
   if (tail.find_first_not_of(' ') == std::string_view::npos) {
     return CommandTail{CommandTail::Kind::empty, std::nullopt, ""};

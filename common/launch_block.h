@@ -40,6 +40,10 @@ class LaunchBlock {
   int option_digit() const;
   // The job name up to and including its first "." (the whole field is searched), or "".
   std::string base_name() const;
+  // Where pictures of the screen go, beside the job's files: BRIDGE-screen, to which the
+  // capture adds its number and kind (BRIDGE-screen-1.png); "screen" when the base name is
+  // empty.
+  std::string capture_stem() const;
 
  private:
   std::string text(std::size_t offset, std::size_t size) const;

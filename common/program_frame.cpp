@@ -26,9 +26,7 @@ void ProgramFrame::start_up(const LaunchBlock& block) {
   base_name_ = block_.base_name();
   data_file_name_ = base_name_ + std::string(traits_.data_letters);
   messages_.set_data_file_name(data_file_name_);
-  // Screen captures go beside the job's files: BRIDGE.MSH, BRIDGE-screen-1.png.
-  std::string stem = base_name_.empty() ? "" : base_name_.substr(0, base_name_.size() - 1);
-  pc_.display.set_capture_stem(stem.empty() ? "screen" : stem + "-screen");
+  pc_.display.set_capture_stem(block_.capture_stem());
 }
 
 bool ProgramFrame::finish_dialog() {

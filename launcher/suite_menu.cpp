@@ -99,6 +99,12 @@ void SuiteMenu::show_notice(platform::Pc& pc) const {
 }
 
 std::optional<SuiteProgram> SuiteMenu::choose(platform::Pc& pc) {
+  // F12 on the menu's own screens saves beside the job, as in the programs.
+  PreparedLaunch launch = prepare_launch(job_path_, option_digit_);
+  if (launch.request) {
+    pc.display.set_capture_stem(
+        (launch.request->folder / launch.request->block.capture_stem()).string());
+  }
   draw(pc);
   for (;;) {
     platform::Key key = pc.keyboard.wait_key();

@@ -72,6 +72,15 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_TRUE(menu.programs.starts.empty());
 }
 
+// F12 on the menu's screens saves beside the job, as it does in the programs.
+TEST(SuiteMenu, PicturesOfItsScreenGoBesideTheJob) {
+  MenuRun menu;
+  menu.machine.type("0");
+  EXPECT_EQ(menu.run(), 0);
+  EXPECT_EQ(menu.machine.pc().display.capture_stem(),
+            (menu.folder.path() / "BRIDGE-screen").string());
+}
+
 TEST(SuiteMenu, ALongJobPathLosesItsStart) {
   MenuRun menu;
   menu.job = "/" + std::string(100, 'a') + "/BRIDGE.JOB";
