@@ -39,6 +39,8 @@ void write_property_file(common::ProgramFrame& frame, const common::RecordList& 
   common::DataFileSteps steps{step::kCreatePropertyFile, step::kWritePropertyFile,
                               step::kClosePropertyFile};
   common::write_data_file(frame, steps, [&](common::DataFileOutput& file) {
+    // The count line and a line of 80 characters for each record.
+    file.reserve(4 + 82 * records.records().size());
     file.line(common::picture_print("##", {static_cast<double>(records.count())}));
     for (const common::RecordLine& record : records.records()) {
       common::RecordLine line = common::filed_line(record, records.kind().fields);
