@@ -5,8 +5,8 @@
 
 namespace common {
 
-platform::Failure CountedInput::read_line(std::string& line) {
-  platform::Failure failed = file_.read_line(line);
+platform::Failure CountedInput::next_line(std::string_view& line) {
+  platform::Failure failed = file_.next_line(line);
   if (failed) return failed;
   ++lines_read_;
   if (tally_) *tally_ = lines_read_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/error_handler.h"
 #include "common/program_frame.h"
@@ -20,7 +21,7 @@ class CountedInput : public platform::InputChannel {
   CountedInput(std::unique_ptr<platform::InputChannel> file, int& tally)
       : owned_(std::move(file)), file_(*owned_), tally_(&tally) {}
 
-  platform::Failure read_line(std::string& line) override;
+  platform::Failure next_line(std::string_view& line) override;
   bool at_end() override { return file_.at_end(); }
   // The lines read so far: the number of the last one, counted from 1.
   int lines_read() const { return lines_read_; }

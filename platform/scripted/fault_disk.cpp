@@ -7,9 +7,10 @@ class FaultInput : public InputChannel {
  public:
   FaultInput(FaultDisk& disk, std::string name, std::unique_ptr<InputChannel> inner)
       : disk_(disk), name_(std::move(name)), inner_(std::move(inner)) {}
-  Failure read_line(std::string& line) override {
+  Failure next_line(std::string_view& line) override {
+    line = {};
     if (Failure failed = disk_.next_operation(name_)) return failed;
-    return inner_->read_line(line);
+    return inner_->next_line(line);
   }
   bool at_end() override { return inner_->at_end(); }
 
