@@ -21,10 +21,13 @@ void fill_list(common::RecordList& records, const ReadList& read, int load_case,
                common::MessageRoutine& messages) {
   const ExchangeList& list = *read.list;
   // A case's records come in the order of their numbers, 1 and up.
+  std::vector<common::FileItem> items;
   for (const ListRecord& record : read.reading.records) {
     if (record.load_case != load_case) continue;
     std::string kind = record_place(list, load_case, record.number, record.line).program_kind;
-    common::add_record(records, record.items, kind, messages);
+    items.clear();
+    for (const CellValue& cell : record.items) items.push_back(cell.item());
+    common::add_record(records, items, kind, messages);
   }
 }
 

@@ -28,7 +28,7 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
     count = records.limit();
   }
   while (records.count() < count) {
-    std::vector<common::FileItem> record =
+    const std::vector<common::FileItem>& record =
         items.next_record(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     common::add_record(records, record, "Property", frame.messages());

@@ -38,9 +38,10 @@ class MeshReader {
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     records.clear();
     while (records.count() < std::min(given, records.limit())) {
-      std::string line = common::read_data_line(frame_.errors(), file_, step);
+      std::string_view line = common::read_data_line(frame_.errors(), file_, step);
       if (file_lines) file_lines->push_back(file_.lines_read());
-      common::add_record(records, common::line_items(line, layout), kind_name, frame_.messages());
+      common::line_items(line, layout, items_);
+      common::add_record(records, items_.items, kind_name, frame_.messages());
     }
   }
 
@@ -52,6 +53,7 @@ class MeshReader {
  private:
   common::ProgramFrame& frame_;
   common::CountedInput file_;
+  common::RecordItems items_;
 };
 
 }  // namespace

@@ -38,8 +38,9 @@ class CountedInput : public platform::InputChannel {
 // status line.
 std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step);
 
-// The next line of a data file, the reading under the error handler.
-std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
+// The next line of a data file, the reading under the error handler: a view that holds until
+// the next line is read.
+std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
 
 // A count: the first number of the next line that is not blank, rounded to a whole number. A
 // file that has none where its count belongs is damaged (failure 13), since reading on would
