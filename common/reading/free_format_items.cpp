@@ -46,6 +46,14 @@ void FreeFormatItems::skip_gaps() {
   while (at_ < line_.size() && is_gap(line_[at_])) ++at_;
 }
 
+bool is_one_number_item(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && is_gap(text[at])) ++at;
+  while (at < text.size() && !is_gap(text[at]) && text[at] != ',') ++at;
+  while (at < text.size() && is_gap(text[at])) ++at;
+  return at == text.size();
+}
+
 void FreeFormatItems::skip_separator() {
   skip_gaps();
   if (at_ < line_.size() && line_[at_] == ',') ++at_;

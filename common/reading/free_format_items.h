@@ -26,4 +26,8 @@ class FreeFormatItems {
   std::size_t at_ = 0;
 };
 
+// Whether a text is one number item as the reader takes it and nothing else: no blank, tab,
+// line end or comma inside it, and nothing but those blanks, tabs and line ends around it.
+bool is_one_number_item(std::string_view text);
+
 }  // namespace common

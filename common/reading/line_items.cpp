@@ -8,13 +8,6 @@
 namespace common {
 namespace {
 
-// A field's text as the free-format reader takes it: one number item and nothing else.
-bool is_one_item(std::string_view text) {
-  FreeFormatItems cursor(text);
-  cursor.number_item();
-  return !cursor.has_items() && text.find(',') == std::string_view::npos;
-}
-
 std::string_view field_text(std::string_view line, const FieldTriple& field) {
   std::size_t start = static_cast<std::size_t>(field.column - 1);
   if (start >= line.size()) return {};
@@ -57,7 +50,7 @@ bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordI
     if (!between_fields(line, covered, start, layout)) return false;
     std::string_view text = line.substr(start, static_cast<std::size_t>(field.width));
     bool blank = is_blank(text);
-    if (field.numeric() && !blank && !is_one_item(text)) return false;
+    if (field.numeric() && !blank && !is_one_number_item(text)) return false;
     record.items.push_back(FileItem{text, true, blank});
     covered = start + text.size();
   }
