@@ -54,10 +54,12 @@ double read_based(std::string_view digits, int base) {
   return value;
 }
 
-// The length of the number at the front of a text without spaces.
+// The number at the front of a text without spaces: its length, and where its exponent
+// letter stands, if it has one.
 struct Scan {
   std::size_t length = 0;
   bool has_digits = false;
+  std::size_t exponent_at = std::string_view::npos;
 };
 
 Scan scan_number(std::string_view s) {
@@ -71,6 +73,7 @@ Scan scan_number(std::string_view s) {
   }
   if (scan.has_digits && i < s.size() &&
       (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    scan.exponent_at = i;
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     while (j < s.size() && is_digit(s[j])) ++j;
@@ -80,12 +83,16 @@ Scan scan_number(std::string_view s) {
   return scan;
 }
 
-// The value of a number as scan_number takes it: a sign, digits with a point, an exponent.
-double decimal_value(std::string_view number) {
+// The value of the number that scan found at the front of s.
+double decimal_value(std::string_view s, const Scan& scan) {
+  std::string_view number = s.substr(0, scan.length);
+  std::size_t exponent_at = scan.exponent_at;
   bool negative = number[0] == '-';
-  if (number[0] == '+' || number[0] == '-') number.remove_prefix(1);
+  if (number[0] == '+' || number[0] == '-') {
+    number.remove_prefix(1);
+    if (exponent_at != std::string_view::npos) --exponent_at;
+  }
   // from_chars knows no D exponent and no empty exponent: only such a text is tidied.
-  std::size_t exponent_at = number.find_first_of("EeDd");
   std::string tidied;
   if (exponent_at != std::string_view::npos) {
     std::string_view exponent = number.substr(exponent_at + 1);
@@ -121,7 +128,7 @@ std::optional<double> number_in(std::string_view text) {
   }
   Scan scan = scan_number(s);
   if (!scan.has_digits) return std::nullopt;
-  return decimal_value(s.substr(0, scan.length));
+  return decimal_value(s, scan);
 }
 
 double read_number(std::string_view text) {
