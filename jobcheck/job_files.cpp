@@ -29,15 +29,14 @@ Finding failure_finding(const std::string& name, const common::UnattendedFailure
                      std::to_string(failed.step) + ")"};
 }
 
-// Runs a reader of the program on an unattended PC and takes down how it went; where the
-// records are is for fill_places to say once the reading is over.
-template <class Program>
+// Runs a reader of the program on an unattended PC, in the program's frame, and takes down
+// how it went; where the records are is for fill_places to say once the reading is over.
 FileReading read_with(const std::filesystem::path& folder, const common::LaunchBlock& block,
+                      const common::ProgramTraits& traits,
                       const std::function<void(common::ProgramFrame&)>& read,
                       const std::function<void(FileReading&)>& fill_places) {
   UnattendedPc machine(folder);
-  Program program(machine.pc());
-  common::ProgramFrame& frame = program.frame();
+  common::ProgramFrame frame(machine.pc(), traits);
   frame.start_up(block);
   frame.errors().run_unattended();
   FileReading file;
@@ -108,8 +107,8 @@ int FileReading::line_of(std::string_view kind, int number) const {
 MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchBlock& block) {
   MeshReading reading;
   tarvelo::MeshFileLines lines;
-  reading.file = read_with<tarvelo::Tarvelo>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, tarvelo::tarvelo_traits(),
       [&](common::ProgramFrame& frame) { read_mesh_file(frame, reading.mesh, &lines); },
       [&](FileReading& file) {
         add_places(file, "node", "Node", lines.nodes);
@@ -129,8 +128,8 @@ std::string member_load_kind(int load_case) {
 LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block) {
   LoadReading reading;
   briskan::LoadFileLines lines;
-  reading.file = read_with<briskan::Briskan>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, briskan::briskan_traits(),
       [&](common::ProgramFrame& frame) { read_load_file(frame, reading.cases, &lines); },
       [&](FileReading& file) {
         for (int c = 1; c <= briskan::kCaseLimit; ++c) {
@@ -147,8 +146,8 @@ PropertyReading read_properties(const std::filesystem::path& folder,
                                 const common::LaunchBlock& block) {
   PropertyReading reading;
   std::vector<int> lines;
-  reading.file = read_with<quendol::Quendol>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, quendol::quendol_traits(),
       [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
       [&](FileReading& file) { add_places(file, "property record", "Property", lines); });
   return reading;
