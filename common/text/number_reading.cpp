@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -115,11 +116,27 @@ double decimal_value(std::string_view s, const Scan& scan) {
   return negative ? -value : value;
 }
 
+// A whole number of up to 15 digits and a sign, as most fields hold one: its value, which a
+// double keeps exactly.
+std::optional<double> short_whole_number(std::string_view s) {
+  bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  if (s.empty() || s.size() > 15) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : s) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  double whole = static_cast<double>(value);
+  return negative ? -whole : whole;
+}
+
 }  // namespace
 
 std::optional<double> number_in(std::string_view text) {
   WithoutSpaces kept(text);
   std::string_view s = kept.text();
+  if (std::optional<double> whole = short_whole_number(s)) return whole;
   if (s.size() >= 2 && s[0] == '&') {
     // "&H" alone holds no number.
     int base = s[1] == 'H' || s[1] == 'h' ? 16 : s[1] == 'O' || s[1] == 'o' ? 8 : 0;
