@@ -16,7 +16,11 @@
 namespace briskan {
 namespace {
 
-const common::ProgramTraits& traits() {
+constexpr int kWeightRow = 2, kWeightColumn = 63;
+
+}  // namespace
+
+const common::ProgramTraits& briskan_traits() {
   static const common::ProgramTraits kTraits{
       "BRISKAN",
       "BRISKAN  node and member LOAD editor",
@@ -27,11 +31,7 @@ const common::ProgramTraits& traits() {
   return kTraits;
 }
 
-constexpr int kWeightRow = 2, kWeightColumn = 63;
-
-}  // namespace
-
-Briskan::Briskan(platform::Pc& pc) : frame_(pc, traits()) {}
+Briskan::Briskan(platform::Pc& pc) : frame_(pc, briskan_traits()) {}
 
 void Briskan::set_up_record_kinds() {
   node_tables_ = common::make_service_tables(node_load_kind().fields);

@@ -9,6 +9,10 @@
 
 namespace briskan {
 
+// What makes BRISKAN itself in the frame the programs share: its name, banner, data file
+// letters, messages and the texts of its error handler.
+const common::ProgramTraits& briskan_traits();
+
 // BRISKAN: the load cases of a job.
 class Briskan : public common::Program {
  public:

@@ -21,7 +21,7 @@ struct MemberLoadKey {
       : begin(common::field_number(load, member_load_field::kBegin)),
         end(common::field_number(load, member_load_field::kEnd)),
         direction(common::field_get(load, member_load_field::kDirection)) {}
-  bool operator==(const MemberLoadKey&) const = default;
+  auto operator<=>(const MemberLoadKey&) const = default;
 };
 
 }  // namespace

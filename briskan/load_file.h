@@ -24,10 +24,6 @@ struct LoadFileLines {
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
                     LoadFileLines* lines = nullptr);
 
-// The lines of the load file for the cases as they stand: the number of cases, then per case
-// its header, its node-load lines and its member-load lines.
-std::vector<std::string> load_file_lines(const LoadCaseSet& cases);
-
 // Drops the cases without records (the only case stays), writes the load file and makes
 // case 1 current. A full disk starts the whole write again at its wait notice. The numbers
 // the dropped cases had go into dropped, when given, before the file is written.

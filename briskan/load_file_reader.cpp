@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "briskan/briskan_messages.h"
@@ -24,9 +25,9 @@ class LoadFileReader {
   // A whole number that a 16-bit field can hold: a count or a setting, without which the
   // rest of the file cannot be placed. A value of a record that is no number reads as 0.
   int whole(int step) {
-    std::string item = items_.number_item(step);
-    if (!common::holds_number(item)) refuse_missing_number();
-    double value = common::round_half_even(common::read_number(item));
+    std::optional<double> number = common::number_in(items_.number_item(step));
+    if (!number) refuse_missing_number();
+    double value = common::round_half_even(number.value_or(0));
     return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
   }
 
@@ -43,7 +44,7 @@ class LoadFileReader {
   void records(common::RecordList& records, int given, const std::string& kind_name,
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     while (records.count() < given) {
-      std::vector<common::FileItem> items = items_.next_record(layout, step);
+      const std::vector<common::FileItem>& items = items_.next_record(layout, step);
       if (file_lines) file_lines->push_back(items_.line_number());
       common::add_record(records, items, kind_name, frame_.messages());
     }

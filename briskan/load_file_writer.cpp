@@ -3,42 +3,52 @@
 #include "briskan/steps.h"
 #include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
-#include "common/writing/joined_fields.h"
 
 namespace briskan {
 namespace {
 
-void add_records(std::vector<std::string>& lines, const common::RecordList& records) {
+void add_records(common::DataFileOutput& file, const common::RecordList& records) {
   for (const common::RecordLine& record : records.records()) {
-    lines.push_back(common::joined_fields(record, records.kind().fields));
+    file.joined_fields(record, records.kind().fields);
+  }
+}
+
+// The file's bytes, a count line or case header at most 24 bytes, the rest record lines.
+std::size_t file_size(const LoadCaseSet& cases) {
+  std::size_t size = 24;
+  for (int c = 1; c <= cases.case_count(); ++c) {
+    const LoadCase& load_case = cases.slot(c);
+    size += 24 +
+            (node_load_file_layout().line_length() + 2) * load_case.node_loads.records().size() +
+            (member_load_file_layout().line_length() + 2) * load_case.member_loads.records().size();
+  }
+  return size;
+}
+
+// The load file for the cases as they stand: the number of cases, then per case its header,
+// its node-load lines and its member-load lines.
+void write_lines(common::DataFileOutput& file, const LoadCaseSet& cases) {
+  file.reserve(file_size(cases));
+  file.line(common::plain_print(cases.case_count()));
+  for (int c = 1; c <= cases.case_count(); ++c) {
+    const LoadCase& load_case = cases.slot(c);
+    file.line(common::plain_print(load_case.node_loads.count()) +
+              common::plain_print(load_case.member_loads.count()) +
+              common::plain_print(load_case.members_weight));
+    add_records(file, load_case.node_loads);
+    add_records(file, load_case.member_loads);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> load_file_lines(const LoadCaseSet& cases) {
-  std::vector<std::string> lines = {common::plain_print(cases.case_count())};
-  for (int c = 1; c <= cases.case_count(); ++c) {
-    const LoadCase& load_case = cases.slot(c);
-    lines.push_back(common::plain_print(load_case.node_loads.count()) +
-                    common::plain_print(load_case.member_loads.count()) +
-                    common::plain_print(load_case.members_weight));
-    add_records(lines, load_case.node_loads);
-    add_records(lines, load_case.member_loads);
-  }
-  return lines;
-}
-
 void write_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, std::vector<int>* dropped) {
   // The empty cases go before the file is opened, so that the file is written once, whole.
   std::vector<int> gone = cases.drop_empty_cases();
   if (dropped) *dropped = gone;
-  std::vector<std::string> lines = load_file_lines(cases);
   common::write_data_file(
       frame, {step::kCreateLoadFile, step::kWriteLoadFile, step::kCloseLoadFile},
-      [&](common::DataFileOutput& file) {
-        for (const std::string& line : lines) file.line(line);
-      },
+      [&](common::DataFileOutput& file) { write_lines(file, cases); },
       common::WriteRestart::at_notice);
   cases.make_current(1);
 }

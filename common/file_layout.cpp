@@ -1,15 +1,10 @@
 #include "common/file_layout.h"
 
-#include <algorithm>
-
 namespace common {
 
 std::size_t FileLayout::line_length() const {
-  std::size_t end = 0;
-  for (const FieldTriple& field : fields) {
-    end = std::max(end, static_cast<std::size_t>(field.column - 1 + field.width));
-  }
-  return end;
+  if (fields.empty()) return 0;
+  return static_cast<std::size_t>(fields.back().column - 1 + fields.back().width);
 }
 
 FileLayout joined_by_blanks(const std::vector<FieldTriple>& fields) {

@@ -1,6 +1,7 @@
 #include "common/record_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace common {
 
@@ -18,7 +19,9 @@ void RecordList::recount(int lines_in_use) {
 }
 
 void RecordList::clear() {
-  std::fill(lines_.begin(), lines_.end(), blank_line());
+  // The lines stand one after another: blanked in one pass rather than a line at a time.
+  static_assert(sizeof(RecordLine) == std::tuple_size_v<RecordLine>);
+  std::memset(static_cast<void*>(lines_.data()), ' ', lines_.size() * sizeof(RecordLine));
   lines_[0] = rule_line();
   count_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -47,21 +48,26 @@ class RecordList {
 
   // For each record, the first record before it whose key is the same as its own, 0 where
   // there is none: entry n for record n (entry 0 is 0). key_of reads a record's key from its
-  // line, once for each record; keys are compared with ==.
+  // line, once for each record; keys are ordered with < and compared with ==, the two
+  // agreeing, so that records of one key are found together once the keys are in order.
   template <class KeyOf>
   std::vector<int> first_earlier_same_key(KeyOf key_of) const {
     using Key = std::decay_t<std::invoke_result_t<KeyOf&, const RecordLine&>>;
     std::vector<Key> keys;
     keys.reserve(size());
     for (const RecordLine& line : records()) keys.push_back(std::invoke(key_of, line));
+    std::vector<std::size_t> in_order(keys.size());
+    std::iota(in_order.begin(), in_order.end(), std::size_t{0});
+    std::stable_sort(in_order.begin(), in_order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<int> earlier(size() + 1, 0);
-    for (std::size_t n = 1; n < keys.size(); ++n) {
-      for (std::size_t e = 0; e < n; ++e) {
-        if (keys[e] == keys[n]) {
-          earlier[n + 1] = static_cast<int>(e) + 1;
-          break;
-        }
+    std::size_t first = 0;  // of the records with the key, in in_order
+    for (std::size_t i = 1; i < in_order.size(); ++i) {
+      if (!(keys[in_order[i]] == keys[in_order[first]])) {
+        first = i;
+        continue;
       }
+      earlier[in_order[i] + 1] = static_cast<int>(in_order[first]) + 1;
     }
     return earlier;
   }

@@ -47,15 +47,15 @@ bool typed_as_is(const std::string& number, const common::FieldTriple& field) {
 
 CellItem number_item(std::string cell, std::string_view column, const common::FieldTriple& field,
                      bool decimal_comma) {
-  if (cell.empty()) return CellItem{common::FileItem{.text = "", .blank = true}, ""};
+  if (cell.empty()) return CellItem{CellValue{.text = "", .blank = true}, ""};
   std::string number = cell;
   if (decimal_comma && number.find('.') == std::string::npos) {
     std::size_t comma = number.find(',');
     if (comma != std::string::npos) number[comma] = '.';
   }
-  if (common::is_lone_number(number)) return CellItem{common::FileItem{.text = number}, ""};
+  if (common::is_lone_number(number)) return CellItem{CellValue{.text = number}, ""};
   if (typed_as_is(number, field)) {
-    return CellItem{common::FileItem{.text = number, .in_columns = true}, ""};
+    return CellItem{CellValue{.text = number, .in_columns = true}, ""};
   }
   return CellItem{{}, std::string(column) + " " + in_quotes(cell) + " is not a number"};
 }
@@ -73,7 +73,7 @@ CellItem text_item(const std::string& cell, std::string_view column, int width) 
                     std::string(column) + " " + in_quotes(cell) + " is longer than its " +
                         std::to_string(width) + " characters"};
   }
-  return CellItem{common::FileItem{.text = *bytes}, ""};
+  return CellItem{CellValue{.text = *bytes}, ""};
 }
 
 }  // namespace

@@ -14,12 +14,22 @@ namespace exchange {
 // UTF-8.
 std::string field_cell(const common::RecordLine& line, const common::FieldTriple& field);
 
+// A cell's value as the item of its field, its text kept with it: the row it came from does
+// not stay.
+struct CellValue {
+  std::string text;
+  bool in_columns = false;
+  bool blank = false;
+  // The item as a data file's reader gives it: a view of the text.
+  common::FileItem item() const { return common::FileItem{text, in_columns, blank}; }
+};
+
 // A cell as the item of its field, as a data file's reader takes the item: a number as its
 // text, an empty cell a blank field, a text in the PC's characters. The problem says why a
 // cell cannot be one (column is the column's name); it is empty when the cell reads. A
 // decimal comma stands for the point in the semicolon-separated form.
 struct CellItem {
-  common::FileItem item;
+  CellValue value;
   std::string problem;
 };
 CellItem field_item(const std::string& cell, std::string_view column,

@@ -1,16 +1,29 @@
 #include "exchange/job_records.h"
 
+#include <algorithm>
+
 #include "common/reading/records_from_items.h"
 #include "jobcheck/job_files.h"
 
 namespace exchange {
 namespace {
 
+// Where each record of the list stands in its CSV file, kind by kind: a list of loads holds
+// one kind for each load case.
 jobcheck::FileReading places_of(const ReadList& read) {
   jobcheck::FileReading file;
   file.name = read.file;
   for (const ListRecord& record : read.reading.records) {
-    file.places.push_back(record_place(*read.list, record.load_case, record.number, record.line));
+    jobcheck::RecordPlace place =
+        record_place(*read.list, record.load_case, record.number, record.line);
+    auto run = std::find_if(file.runs.begin(), file.runs.end(),
+                            [&](const jobcheck::RecordRun& r) { return r.kind == place.kind; });
+    if (run == file.runs.end()) {
+      run = file.runs.insert(run, jobcheck::RecordRun{place.kind, place.program_kind, {}});
+    }
+    std::size_t slot = static_cast<std::size_t>(place.number - 1);
+    if (run->lines.size() <= slot) run->lines.resize(slot + 1, 0);
+    run->lines[slot] = place.line;
   }
   return file;
 }
@@ -21,10 +34,13 @@ void fill_list(common::RecordList& records, const ReadList& read, int load_case,
                common::MessageRoutine& messages) {
   const ExchangeList& list = *read.list;
   // A case's records come in the order of their numbers, 1 and up.
+  std::vector<common::FileItem> items;
   for (const ListRecord& record : read.reading.records) {
     if (record.load_case != load_case) continue;
     std::string kind = record_place(list, load_case, record.number, record.line).program_kind;
-    common::add_record(records, record.items, kind, messages);
+    items.clear();
+    for (const CellValue& cell : record.items) items.push_back(cell.item());
+    common::add_record(records, items, kind, messages);
   }
 }
 
@@ -79,10 +95,7 @@ std::vector<jobcheck::Finding> fit_findings(const std::vector<const ReadList*>& 
   for (const common::FitNotices::Note& note : notices.notes()) {
     const jobcheck::FileReading* file = &files.front();
     for (const jobcheck::FileReading& candidate : files) {
-      for (const jobcheck::RecordPlace& place : candidate.places) {
-        if (place.program_kind == note.kind && place.number == note.record_number)
-          file = &candidate;
-      }
+      if (candidate.program_place(note.kind, note.record_number)) file = &candidate;
     }
     findings.push_back(jobcheck::fit_finding(*file, note));
   }

@@ -103,7 +103,7 @@ class ListReader {
           refuse(row.line, label + ": " + read.problem);
           sound = false;
         }
-        record.items[static_cast<std::size_t>(column.field)] = read.item;
+        record.items[static_cast<std::size_t>(column.field)] = std::move(read.value);
       } else if (column.field == kWeightColumn) {
         std::optional<int> weight = members_weight(cell);
         if (!weight) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/reading/line_items.h"
+#include "exchange/cells.h"
 #include "exchange/exchange_lists.h"
 #include "jobcheck/finding.h"
 
@@ -12,11 +12,11 @@ namespace exchange {
 
 // A record of a list as its row gives it.
 struct ListRecord {
-  int line = 0;                         // of the CSV file, where the row begins
-  int load_case = 0;                    // in a list of loads, and for a load case
-  int number = 0;                       // its place in the list, or in its case's list
-  std::vector<common::FileItem> items;  // one per field of the record kind
-  int members_weight = 0;               // for a load case
+  int line = 0;                  // of the CSV file, where the row begins
+  int load_case = 0;             // in a list of loads, and for a load case
+  int number = 0;                // its place in the list, or in its case's list
+  std::vector<CellValue> items;  // one per field of the record kind
+  int members_weight = 0;        // for a load case
 };
 
 struct ListReading {

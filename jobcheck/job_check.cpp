@@ -22,7 +22,7 @@ void append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
 // in the job. what: "property record".
 Finding without_mesh(const FileReading& file, const std::string& mesh_name, int records,
                      std::string_view what) {
-  const RecordPlace& first = file.places.front();
+  RecordPlace first = file.first_place().value();
   return Finding{Severity::fault, file.name, first.line,
                  first.label() + ": the job has no mesh file " + mesh_name + " for its " +
                      std::to_string(records) + " " + std::string(what) + (records == 1 ? "" : "s")};

@@ -29,15 +29,14 @@ Finding failure_finding(const std::string& name, const common::UnattendedFailure
                      std::to_string(failed.step) + ")"};
 }
 
-// Runs a reader of the program on an unattended PC and takes down how it went; where the
-// records are is for fill_places to say once the reading is over.
-template <class Program>
+// Runs a reader of the program on an unattended PC, in the program's frame, and takes down
+// how it went; where the records are is for fill_runs to say once the reading is over.
 FileReading read_with(const std::filesystem::path& folder, const common::LaunchBlock& block,
+                      const common::ProgramTraits& traits,
                       const std::function<void(common::ProgramFrame&)>& read,
-                      const std::function<void(FileReading&)>& fill_places) {
+                      const std::function<void(FileReading&)>& fill_runs) {
   UnattendedPc machine(folder);
-  Program program(machine.pc());
-  common::ProgramFrame& frame = program.frame();
+  common::ProgramFrame frame(machine.pc(), traits);
   frame.start_up(block);
   frame.errors().run_unattended();
   FileReading file;
@@ -58,7 +57,7 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
     file.state = FileState::unreadable;
     notices = Severity::unreadable;
   }
-  fill_places(file);
+  fill_runs(file);
   // What the reader told on its way, by line, before the failure that ended it.
   std::vector<Finding> told;
   if (!machine.disk_notice().empty()) {
@@ -78,42 +77,64 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   return file;
 }
 
-void add_places(FileReading& file, const std::string& kind, const std::string& program_kind,
-                const std::vector<int>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    file.places.push_back(RecordPlace{kind, static_cast<int>(i) + 1, lines[i], program_kind});
-  }
+void add_run(FileReading& file, std::string kind, std::string program_kind,
+             std::vector<int>& lines) {
+  file.runs.push_back(RecordRun{std::move(kind), std::move(program_kind), std::move(lines)});
+}
+
+RecordPlace place_in(const RecordRun& run, int number) {
+  return RecordPlace{run.kind, number, run.lines[static_cast<std::size_t>(number - 1)],
+                     run.program_kind};
+}
+
+// A record's line is 1 or more; 0 marks a number the run passes over.
+bool holds(const RecordRun& run, int number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= run.lines.size() &&
+         run.lines[static_cast<std::size_t>(number - 1)] != 0;
 }
 
 }  // namespace
 
 Finding fit_finding(const FileReading& file, const common::FitNotices::Note& note) {
   std::string change = note.value + " stored as " + note.stored + " to fit its field";
-  for (const RecordPlace& place : file.places) {
-    if (place.program_kind == note.kind && place.number == note.record_number) {
-      return Finding{Severity::fault, file.name, place.line, place.label() + ": " + change};
-    }
+  if (std::optional<RecordPlace> place = file.program_place(note.kind, note.record_number)) {
+    return Finding{Severity::fault, file.name, place->line, place->label() + ": " + change};
   }
   return Finding{Severity::fault, file.name, 0,
                  note.kind + " record " + std::to_string(note.record_number) + ": " + change};
 }
 
 int FileReading::line_of(std::string_view kind, int number) const {
-  for (const RecordPlace& place : places) {
-    if (place.kind == kind && place.number == number) return place.line;
+  for (const RecordRun& run : runs) {
+    if (run.kind == kind && holds(run, number)) return place_in(run, number).line;
   }
   return 0;
+}
+
+std::optional<RecordPlace> FileReading::program_place(std::string_view program_kind,
+                                                      int number) const {
+  for (const RecordRun& run : runs) {
+    if (run.program_kind == program_kind && holds(run, number)) return place_in(run, number);
+  }
+  return std::nullopt;
+}
+
+std::optional<RecordPlace> FileReading::first_place() const {
+  for (const RecordRun& run : runs) {
+    if (holds(run, 1)) return place_in(run, 1);
+  }
+  return std::nullopt;
 }
 
 MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchBlock& block) {
   MeshReading reading;
   tarvelo::MeshFileLines lines;
-  reading.file = read_with<tarvelo::Tarvelo>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, tarvelo::tarvelo_traits(),
       [&](common::ProgramFrame& frame) { read_mesh_file(frame, reading.mesh, &lines); },
       [&](FileReading& file) {
-        add_places(file, "node", "Node", lines.nodes);
-        add_places(file, "member", "Member", lines.members);
+        add_run(file, "node", "Node", lines.nodes);
+        add_run(file, "member", "Member", lines.members);
       });
   return reading;
 }
@@ -129,15 +150,15 @@ std::string member_load_kind(int load_case) {
 LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block) {
   LoadReading reading;
   briskan::LoadFileLines lines;
-  reading.file = read_with<briskan::Briskan>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, briskan::briskan_traits(),
       [&](common::ProgramFrame& frame) { read_load_file(frame, reading.cases, &lines); },
       [&](FileReading& file) {
         for (int c = 1; c <= briskan::kCaseLimit; ++c) {
           std::size_t slot = static_cast<std::size_t>(c - 1);
           std::string in_case = "Case " + std::to_string(c) + " ";
-          add_places(file, node_load_kind(c), in_case + "node load", lines.node_loads[slot]);
-          add_places(file, member_load_kind(c), in_case + "member load", lines.member_loads[slot]);
+          add_run(file, node_load_kind(c), in_case + "node load", lines.node_loads[slot]);
+          add_run(file, member_load_kind(c), in_case + "member load", lines.member_loads[slot]);
         }
       });
   return reading;
@@ -147,10 +168,10 @@ PropertyReading read_properties(const std::filesystem::path& folder,
                                 const common::LaunchBlock& block) {
   PropertyReading reading;
   std::vector<int> lines;
-  reading.file = read_with<quendol::Quendol>(
-      folder, block,
+  reading.file = read_with(
+      folder, block, quendol::quendol_traits(),
       [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
-      [&](FileReading& file) { add_places(file, "property record", "Property", lines); });
+      [&](FileReading& file) { add_run(file, "property record", "Property", lines); });
   return reading;
 }
 

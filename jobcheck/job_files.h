@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "briskan/load_cases.h"
@@ -23,6 +25,13 @@ struct RecordPlace {
   std::string label() const { return kind + " " + std::to_string(number); }
 };
 
+// The records of one kind in a file, numbered from 1, and the file line each begins on.
+struct RecordRun {
+  std::string kind;          // "node", "member", "property record", "load case 2, member load"
+  std::string program_kind;  // as the program's reader names it: "Node", "Case 2 member load"
+  std::vector<int> lines;    // entry n - 1 for record n; 0 for a number it does not hold
+};
+
 enum class FileState { read, missing, unreadable };
 
 // How one of the job's files was read: the reader's own messages, and whether its records
@@ -31,11 +40,15 @@ struct FileReading {
   std::string name;  // the data file: "PORTAL.MSH"
   FileState state = FileState::read;
   std::vector<Finding> problems;
-  std::vector<RecordPlace> places;  // every record read, in file order
+  std::vector<RecordRun> runs;  // every record read, kind after kind in file order
 
   bool usable() const { return state == FileState::read; }
   // The line record number of that kind begins on; 0 when it has none.
   int line_of(std::string_view kind, int number) const;
+  // Record number of the kind as the program's reader names it, when the file has it.
+  std::optional<RecordPlace> program_place(std::string_view program_kind, int number) const;
+  // The file's first record, when it has any.
+  std::optional<RecordPlace> first_place() const;
 };
 
 struct MeshReading {

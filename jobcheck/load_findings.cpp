@@ -1,8 +1,9 @@
 #include "jobcheck/load_findings.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "briskan/load_records.h"
 #include "common/text/number_reading.h"
@@ -21,20 +22,27 @@ std::string number(double value) {
 
 using Member = std::pair<double, double>;
 
+// The mesh's node numbers and members, each list in order, to be looked up in.
 struct MeshIndex {
-  std::set<double> nodes;
-  std::set<Member> members;
+  std::vector<double> nodes;
+  std::vector<Member> members;
+  bool has_node(double node) const { return std::binary_search(nodes.begin(), nodes.end(), node); }
+  bool has_member(const Member& member) const {
+    return std::binary_search(members.begin(), members.end(), member);
+  }
 };
 
 MeshIndex index_of(const tarvelo::MeshRecords& mesh) {
   MeshIndex index;
   for (const common::RecordLine& node : mesh.nodes.records()) {
-    index.nodes.insert(whole(node, tarvelo::node_field::kNumber));
+    index.nodes.push_back(whole(node, tarvelo::node_field::kNumber));
   }
   for (const common::RecordLine& member : mesh.members.records()) {
-    index.members.insert(
+    index.members.push_back(
         {whole(member, tarvelo::member_field::kBegin), whole(member, tarvelo::member_field::kEnd)});
   }
+  std::sort(index.nodes.begin(), index.nodes.end());
+  std::sort(index.members.begin(), index.members.end());
   return index;
 }
 
@@ -52,7 +60,7 @@ std::vector<Finding> load_findings(const MeshReading& mesh, const LoadReading& l
     const briskan::LoadCase& load_case = loads.cases.slot(c);
     for (int j = 1; j <= load_case.node_loads.count(); ++j) {
       double node = whole(load_case.node_loads.record(j), briskan::node_load_field::kNode);
-      if (node == 0 || index.nodes.count(node) > 0) continue;
+      if (node == 0 || index.has_node(node)) continue;
       add(node_load_kind(c), j, "node " + number(node) + " is not in the mesh");
     }
     for (int j = 1; j <= load_case.member_loads.count(); ++j) {
@@ -60,10 +68,10 @@ std::vector<Finding> load_findings(const MeshReading& mesh, const LoadReading& l
       Member member{whole(line, briskan::member_load_field::kBegin),
                     whole(line, briskan::member_load_field::kEnd)};
       if (member.first == 0 || member.second == 0 || member.first == member.second) continue;
-      if (index.members.count(member) > 0) continue;
+      if (index.has_member(member)) continue;
       std::string named = number(member.first) + "-" + number(member.second);
       std::string message = "member " + named + " is not in the mesh";
-      if (index.members.count({member.second, member.first}) > 0) {
+      if (index.has_member({member.second, member.first})) {
         message += "; the mesh has it the other way round, " + number(member.second) + "-" +
                    number(member.first);
       }

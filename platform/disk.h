@@ -13,9 +13,18 @@ namespace platform {
 class InputChannel {
  public:
   virtual ~InputChannel() = default;
-  // Input past the end of the file fails with code 62.
-  virtual Failure read_line(std::string& line) = 0;
+  // The next line, as a view into the channel's own buffer: it holds until the next line is
+  // read. Input past the end of the file fails with code 62.
+  virtual Failure next_line(std::string_view& line) = 0;
   virtual bool at_end() = 0;
+
+  // The next line, copied.
+  Failure read_line(std::string& line) {
+    std::string_view view;
+    Failure failed = next_line(view);
+    line.assign(view);
+    return failed;
+  }
 };
 
 // A text channel opened for writing. What is written becomes the file only when close()

@@ -28,7 +28,7 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
     count = records.limit();
   }
   while (records.count() < count) {
-    std::vector<common::FileItem> record =
+    const std::vector<common::FileItem>& record =
         items.next_record(property_file_layout(), step::kReadRecord);
     if (record_lines) record_lines->push_back(items.line_number());
     common::add_record(records, record, "Property", frame.messages());
@@ -39,6 +39,8 @@ void write_property_file(common::ProgramFrame& frame, const common::RecordList& 
   common::DataFileSteps steps{step::kCreatePropertyFile, step::kWritePropertyFile,
                               step::kClosePropertyFile};
   common::write_data_file(frame, steps, [&](common::DataFileOutput& file) {
+    // The count line and a line of 80 characters for each record.
+    file.reserve(4 + 82 * records.records().size());
     file.line(common::picture_print("##", {static_cast<double>(records.count())}));
     for (const common::RecordLine& record : records.records()) {
       common::RecordLine line = common::filed_line(record, records.kind().fields);

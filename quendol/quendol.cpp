@@ -10,9 +10,7 @@
 #include "quendol/steps.h"
 
 namespace quendol {
-namespace {
-
-const common::ProgramTraits& traits() {
+const common::ProgramTraits& quendol_traits() {
   static const common::ProgramTraits kTraits{
       "QUENDOL",
       "QUENDOL  member PROPerty editor",
@@ -23,9 +21,7 @@ const common::ProgramTraits& traits() {
   return kTraits;
 }
 
-}  // namespace
-
-Quendol::Quendol(platform::Pc& pc) : frame_(pc, traits()) {}
+Quendol::Quendol(platform::Pc& pc) : frame_(pc, quendol_traits()) {}
 
 void Quendol::set_up_record_kinds() {
   tables_ = common::make_service_tables(property_kind().fields);

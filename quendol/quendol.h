@@ -7,6 +7,10 @@
 
 namespace quendol {
 
+// What makes QUENDOL itself in the frame the programs share: its name, banner, data file
+// letters, messages and the texts of its error handler.
+const common::ProgramTraits& quendol_traits();
+
 // QUENDOL: the member-type properties of a job.
 class Quendol : public common::Program {
  public:

@@ -14,7 +14,7 @@ namespace {
 // has the same two.
 struct EndNumbers {
   double begin, end;
-  bool operator==(const EndNumbers&) const = default;
+  auto operator<=>(const EndNumbers&) const = default;
 };
 
 EndNumbers end_numbers(const common::RecordLine& member) {

@@ -38,9 +38,10 @@ class MeshReader {
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
     records.clear();
     while (records.count() < std::min(given, records.limit())) {
-      std::string line = common::read_data_line(frame_.errors(), file_, step);
+      std::string_view line = common::read_data_line(frame_.errors(), file_, step);
       if (file_lines) file_lines->push_back(file_.lines_read());
-      common::add_record(records, common::line_items(line, layout), kind_name, frame_.messages());
+      common::line_items(line, layout, items_);
+      common::add_record(records, items_.items, kind_name, frame_.messages());
     }
   }
 
@@ -52,6 +53,7 @@ class MeshReader {
  private:
   common::ProgramFrame& frame_;
   common::CountedInput file_;
+  common::RecordItems items_;
 };
 
 }  // namespace
@@ -83,14 +85,17 @@ void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
   common::write_data_file(
       frame, {step::kCreateMeshFile, step::kWriteMeshFile, step::kCloseMeshFile},
       [&](common::DataFileOutput& file) {
+        // Two count lines of at most 8 bytes, and the record lines.
+        file.reserve(16 + (node_file_layout().line_length() + 2) * mesh.nodes.records().size() +
+                     (member_file_layout().line_length() + 2) * mesh.members.records().size());
         file.line(common::plain_print(mesh.nodes.count()));
         for (int place = 1; place <= mesh.nodes.count(); ++place) {
           const common::RecordLine& node = mesh.nodes.record(write_order.at(place));
-          file.line(mesh_file_line(node, mesh.nodes.kind()));
+          file.joined_fields(node, mesh.nodes.kind().fields);
         }
         file.line(common::plain_print(mesh.members.count()));
         for (const common::RecordLine& member : mesh.members.records()) {
-          file.line(mesh_file_line(member, mesh.members.kind()));
+          file.joined_fields(member, mesh.members.kind().fields);
         }
       });
 }

@@ -13,9 +13,8 @@
 #include "tarvelo/viewmesh.h"
 
 namespace tarvelo {
-namespace {
 
-const common::ProgramTraits& traits() {
+const common::ProgramTraits& tarvelo_traits() {
   static const common::ProgramTraits kTraits{
       "TARVELO",
       "TARVELO  node and member MESH editor",
@@ -26,9 +25,7 @@ const common::ProgramTraits& traits() {
   return kTraits;
 }
 
-}  // namespace
-
-Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, traits()) {
+Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, tarvelo_traits()) {
   fill_identity(write_order_, kNodeLimit);
 }
 

@@ -9,6 +9,10 @@
 
 namespace tarvelo {
 
+// What makes TARVELO itself in the frame the programs share: its name, banner, data file
+// letters, messages and the texts of its error handler.
+const common::ProgramTraits& tarvelo_traits();
+
 // TARVELO: the nodes and members of a job's structure.
 class Tarvelo : public common::Program {
  public:

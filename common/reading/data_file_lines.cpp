@@ -5,8 +5,8 @@
 
 namespace common {
 
-platform::Failure CountedInput::read_line(std::string& line) {
-  platform::Failure failed = file_.read_line(line);
+platform::Failure CountedInput::next_line(std::string_view& line) {
+  platform::Failure failed = file_.next_line(line);
   if (failed) return failed;
   ++lines_read_;
   if (tally_) *tally_ = lines_read_;
@@ -22,15 +22,15 @@ std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int 
   return file;
 }
 
-std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step) {
-  std::string line;
-  errors.attempt(step, [&] { return file.read_line(line); });
+std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step) {
+  std::string_view line;
+  errors.attempt(step, [&] { return file.next_line(line); });
   return line;
 }
 
 namespace {
 
-int count_in(ErrorHandler& errors, const std::string& line, int step) {
+int count_in(ErrorHandler& errors, std::string_view line, int step) {
   std::optional<double> count = count_item(line);
   if (!count) errors.handle(platform::failure::kTypeMismatch, step);
   return count_value(count.value_or(0));
@@ -39,7 +39,7 @@ int count_in(ErrorHandler& errors, const std::string& line, int step) {
 }  // namespace
 
 int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step) {
-  std::string line;
+  std::string_view line;
   do {
     line = read_data_line(errors, file, step);
   } while (is_blank_line(line));
@@ -49,7 +49,7 @@ int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step
 std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
                                           int step) {
   while (!file.at_end()) {
-    std::string line = read_data_line(errors, file, step);
+    std::string_view line = read_data_line(errors, file, step);
     if (!is_blank_line(line)) return count_in(errors, line, step);
   }
   return std::nullopt;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/error_handler.h"
 #include "common/program_frame.h"
@@ -20,7 +21,7 @@ class CountedInput : public platform::InputChannel {
   CountedInput(std::unique_ptr<platform::InputChannel> file, int& tally)
       : owned_(std::move(file)), file_(*owned_), tally_(&tally) {}
 
-  platform::Failure read_line(std::string& line) override;
+  platform::Failure next_line(std::string_view& line) override;
   bool at_end() override { return file_.at_end(); }
   // The lines read so far: the number of the last one, counted from 1.
   int lines_read() const { return lines_read_; }
@@ -37,8 +38,9 @@ class CountedInput : public platform::InputChannel {
 // status line.
 std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step);
 
-// The next line of a data file, the reading under the error handler.
-std::string read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
+// The next line of a data file, the reading under the error handler: a view that holds until
+// the next line is read.
+std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
 
 // A count: the first number of the next line that is not blank, rounded to a whole number. A
 // file that has none where its count belongs is damaged (failure 13), since reading on would

@@ -9,55 +9,64 @@ namespace {
 // Only a line as long as the writer makes it, or one with the comma of its layout, can be
 // taken by its columns in any file: a shorter line (a node number alone, say) may have its
 // record's other items on the lines that follow.
-bool as_long_as_written(const std::string& line, const FileLayout& layout) {
+bool as_long_as_written(std::string_view line, const FileLayout& layout) {
   return line.size() >= layout.line_length() || layout.comma_column != 0;
 }
 
 }  // namespace
 
-std::optional<std::vector<FileItem>> ItemStream::own_record(const FileLayout& layout) const {
-  std::optional<std::vector<FileItem>> fixed = fixed_column_items(line_, layout);
-  if (!fixed || as_long_as_written(line_, layout)) return fixed;
-  if (own_form_ && justified_in_columns(line_, layout)) return fixed;
-  return std::nullopt;
+bool ItemStream::own_record(const FileLayout& layout) {
+  if (!fixed_column_items(line_, layout, record_)) return false;
+  return as_long_as_written(line_, layout) || (own_form_ && justified_in_columns(line_, layout));
 }
 
-std::string ItemStream::number_item(int step) {
+std::string_view ItemStream::number_item(int step) {
   to_next_item(step);
   begun_on_ = line_number_;
   return take(true, step);
 }
 
-std::string ItemStream::text_item(int step) {
+std::string_view ItemStream::text_item(int step) {
   to_next_item(step);
   begun_on_ = line_number_;
   return take(false, step);
 }
 
 int ItemStream::count(int step) {
-  std::string item = number_item(step);
-  if (!holds_number(item)) errors_.handle(platform::failure::kTypeMismatch, step);
-  return count_value(read_number(item));
+  std::optional<double> count = number_in(number_item(step));
+  if (!count) errors_.handle(platform::failure::kTypeMismatch, step);
+  return count_value(count.value_or(0));
 }
 
-std::vector<FileItem> ItemStream::next_record(const FileLayout& layout, int step) {
+const std::vector<FileItem>& ItemStream::next_record(const FileLayout& layout, int step) {
   // A blank line as long as the writer makes it is a record whose fields are all blank, and
   // so is a shorter one in a file as the program writes it; any other is passed over.
   while (!cursor_.has_items()) {
     next_line(step);
     begun_on_ = line_number_;
-    if (auto fixed = own_record(layout)) {
+    if (own_record(layout)) {
       cursor_ = FreeFormatItems();
-      return *fixed;
+      return record_.items;
     }
   }
   own_form_ = false;
   begun_on_ = line_number_;
-  std::vector<FileItem> items;
+  record_.items.clear();
+  items_kept_ = 0;
+  if (kept_.size() < layout.fields.size()) kept_.resize(layout.fields.size());
   for (const FieldTriple& field : layout.fields) {
-    items.push_back(FileItem{take(field.numeric(), step)});
+    if (!cursor_.has_items()) keep_items();
+    record_.items.push_back(FileItem{take(field.numeric(), step)});
   }
-  return items;
+  return record_.items;
+}
+
+void ItemStream::keep_items() {
+  for (; items_kept_ < record_.items.size(); ++items_kept_) {
+    std::string& kept = kept_[items_kept_];
+    kept.assign(record_.items[items_kept_].text);
+    record_.items[items_kept_].text = kept;
+  }
 }
 
 void ItemStream::next_line(int step) {
@@ -74,7 +83,7 @@ void ItemStream::to_next_item(int step) {
   }
 }
 
-std::string ItemStream::take(bool numeric, int step) {
+std::string_view ItemStream::take(bool numeric, int step) {
   to_next_item(step);
   return numeric ? cursor_.number_item() : cursor_.text_item();
 }

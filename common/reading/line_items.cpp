@@ -8,75 +8,77 @@
 namespace common {
 namespace {
 
-// A field's text as the free-format reader takes it: one number item and nothing else.
-bool is_one_item(std::string_view text) {
-  FreeFormatItems cursor(text);
-  cursor.number_item();
-  return !cursor.has_items() && text.find(',') == std::string_view::npos;
-}
-
 std::string_view field_text(std::string_view line, const FieldTriple& field) {
   std::size_t start = static_cast<std::size_t>(field.column - 1);
   if (start >= line.size()) return {};
   return line.substr(start, static_cast<std::size_t>(field.width));
 }
 
-}  // namespace
-
-std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
-                                                        const FileLayout& layout) {
-  std::size_t end = layout.line_length();
-  if (line.find('\t') != std::string_view::npos) return std::nullopt;
-  if (line.size() > end && line.find_first_not_of(' ', end) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  line = line.substr(0, std::min(line.size(), end));
-  std::string padded(line);
-  padded.resize(end, ' ');
-
-  std::vector<bool> in_field(end, false);
-  std::vector<FileItem> items;
-  for (const FieldTriple& field : layout.fields) {
-    std::size_t start = static_cast<std::size_t>(field.column - 1);
-    std::size_t width = static_cast<std::size_t>(field.width);
-    for (std::size_t i = start; i < start + width; ++i) in_field[i] = true;
-    std::string text = padded.substr(start, width);
-    bool blank = text.find_first_not_of(' ') == std::string::npos;
-    if (field.numeric() && !blank && !is_one_item(text)) return std::nullopt;
-    items.push_back(FileItem{text, true, blank});
-  }
-  for (std::size_t i = 0; i < end; ++i) {
-    if (in_field[i]) continue;
-    char expected = static_cast<int>(i) + 1 == layout.comma_column ? ',' : ' ';
-    if (padded[i] != expected) return std::nullopt;
-  }
-  return items;
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool justified_in_columns(std::string_view line, const FileLayout& layout) {
-  for (const FieldTriple& field : layout.fields) {
-    std::string text(field_text(line, field));
-    text.resize(static_cast<std::size_t>(field.width), ' ');
-    if (text.find_first_not_of(' ') == std::string::npos) continue;
-    if (field.numeric() ? text.back() == ' ' : text.front() == ' ') return false;
+// The columns from first up to end, which lie between fields: blanks, and the layout's comma.
+bool between_fields(std::string_view line, std::size_t first, std::size_t end,
+                    const FileLayout& layout) {
+  for (std::size_t i = first; i < end; ++i) {
+    char expected = static_cast<int>(i) + 1 == layout.comma_column ? ',' : ' ';
+    if (line[i] != expected) return false;
   }
   return true;
 }
 
-std::vector<FileItem> line_items(std::string_view line, const FileLayout& layout) {
-  if (auto fixed = fixed_column_items(line, layout)) return *fixed;
-  FreeFormatItems cursor(line);
-  std::vector<FileItem> items;
-  for (const FieldTriple& field : layout.fields) {
-    items.push_back(FileItem{field.numeric() ? cursor.number_item() : cursor.text_item()});
+}  // namespace
+
+bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordItems& record) {
+  std::size_t end = layout.line_length();
+  if (line.find('\t') != std::string_view::npos) return false;
+  if (line.size() > end && line.find_first_not_of(' ', end) != std::string_view::npos) {
+    return false;
   }
-  return items;
+  if (line.size() < end) {
+    record.padded.assign(line);
+    record.padded.resize(end, ' ');
+    line = record.padded;
+  }
+  line = line.substr(0, end);
+
+  record.items.clear();
+  std::size_t covered = 0;  // the columns before it lie in a field or between two
+  for (const FieldTriple& field : layout.fields) {
+    std::size_t start = static_cast<std::size_t>(field.column - 1);
+    if (!between_fields(line, covered, start, layout)) return false;
+    std::string_view text = line.substr(start, static_cast<std::size_t>(field.width));
+    bool blank = is_blank(text);
+    if (field.numeric() && !blank && !is_one_number_item(text)) return false;
+    record.items.push_back(FileItem{text, true, blank});
+    covered = start + text.size();
+  }
+  return between_fields(line, covered, end, layout);
+}
+
+bool justified_in_columns(std::string_view line, const FileLayout& layout) {
+  for (const FieldTriple& field : layout.fields) {
+    // As wide as the field, with the blanks that an editor cut.
+    std::string_view text = field_text(line, field);
+    if (is_blank(text)) continue;
+    bool cut = text.size() < static_cast<std::size_t>(field.width);
+    if (field.numeric() ? cut || text.back() == ' ' : text.front() == ' ') return false;
+  }
+  return true;
+}
+
+void line_items(std::string_view line, const FileLayout& layout, RecordItems& record) {
+  if (fixed_column_items(line, layout, record)) return;
+  FreeFormatItems cursor(line);
+  record.items.clear();
+  for (const FieldTriple& field : layout.fields) {
+    record.items.push_back(FileItem{field.numeric() ? cursor.number_item() : cursor.text_item()});
+  }
 }
 
 std::optional<double> count_item(std::string_view line) {
-  std::string item = FreeFormatItems(line).number_item();
-  if (!holds_number(item)) return std::nullopt;
-  return read_number(item);
+  return number_in(FreeFormatItems(line).number_item());
 }
 
 int count_value(double number) {

@@ -9,21 +9,28 @@
 
 namespace common {
 
-// One item of a record. An item cut from the program's own columns is kept as it stands:
-// what the program wrote reads back as the same record, a field that stood blank included.
+// One item of a record: a view into the line it was read from. An item cut from the program's
+// own columns is kept as it stands: what the program wrote reads back as the same record, a
+// field that stood blank included.
 struct FileItem {
-  std::string text;
+  std::string_view text;
   bool in_columns = false;
   bool blank = false;  // in_columns, and nothing but blanks
 };
 
+// The items of one record, one per field of its layout, kept from one record to the next so
+// that no record is read into storage of its own.
+struct RecordItems {
+  std::vector<FileItem> items;
+  std::string padded;  // a line shorter than its layout with blanks after it, for its items
+};
+
 // The items of a record from a line in the fixed columns that the programs write, cut at
 // those columns so that a blank field or a name with a comma reads back as it was written;
-// none when the line is not laid out so. A number field there holds one item as the
+// false when the line is not laid out so. A number field there holds one item as the
 // free-format reader takes it (no blank, tab or comma inside), so that a field that reads
 // as no number (".", "--5") is cut as it stands, as every reader of the file takes it.
-std::optional<std::vector<FileItem>> fixed_column_items(std::string_view line,
-                                                        const FileLayout& layout);
+bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordItems& record);
 
 // Whether such a line also stands as the program writes it: numbers right-justified in
 // their fields, texts left-justified. Only such a line is taken by its columns when an
@@ -35,7 +42,7 @@ bool justified_in_columns(std::string_view line, const FileLayout& layout);
 // was written. Any other line is read free-format: a number item ends at a blank, a tab, a
 // comma or the line end; a text item ends at a comma or the line end, or runs between double
 // quotes. Items the line does not have read as empty (a number then reads as 0).
-std::vector<FileItem> line_items(std::string_view line, const FileLayout& layout);
+void line_items(std::string_view line, const FileLayout& layout, RecordItems& record);
 
 // The first number item of a line, if it holds one.
 std::optional<double> count_item(std::string_view line);

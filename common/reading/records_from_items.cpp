@@ -7,42 +7,65 @@
 #include "common/text/number_reading.h"
 
 namespace common {
+namespace {
 
-// A control character in a hand-written name (a tab, say) would not read back from the
-// file's fixed columns: it becomes a blank where it stands, as the record editor lets the
-// user type none. One before the name is then dropped as any blank there is, so that the
-// name stands left-justified and reads back as itself.
-std::string blank_control_characters(std::string text) {
-  for (char& c : text) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) c = ' ';
-  }
-  return text;
+bool is_control(char c) {
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
 }
 
-namespace {
+// The field's columns in the line, up to column 80, for changing in place.
+std::span<char> field_columns(RecordLine& line, const FieldTriple& field) {
+  if (field.width <= 0 || field.column < 1 || field.column > 80) return {};
+  auto start = static_cast<std::size_t>(field.column - 1);
+  return std::span(line).subspan(start,
+                                 std::min(static_cast<std::size_t>(field.width), 80 - start));
+}
+
+// Each character of the field that is one of what a blank stands for, a blank.
+template <class IsBlank>
+void blank_in_field(RecordLine& line, const FieldTriple& field, IsBlank is_blank) {
+  std::span<char> columns = field_columns(line, field);
+  std::replace_if(columns.begin(), columns.end(), is_blank, ' ');
+}
+
+// A text item, each control character in it a blank, left-justified: the controls before it
+// are dropped as blanks there are.
+void put_text_item(RecordLine& line, std::string_view text, const FieldTriple& field) {
+  std::size_t first = 0;
+  while (first < text.size() && (text[first] == ' ' || is_control(text[first]))) ++first;
+  field_put(line, text.substr(first), field.column, field.width, false);
+  blank_in_field(line, field, is_control);
+}
 
 // The one number item that the columns of a number field hold may have a carriage return
 // before or after it, which every reader skips as it skips a blank. As a blank it is filed
 // as one, so that the record reads back as it was read.
-void put_number_as_it_stands(RecordLine& line, const std::string& text, const FieldTriple& field) {
-  if (text.find('\r') == std::string::npos) {
-    field_put(line, text, field);
-    return;
+void put_number_as_it_stands(RecordLine& line, std::string_view text, const FieldTriple& field) {
+  std::size_t end = text.find_last_not_of(" \r");
+  field_put(line, text.substr(0, end == std::string_view::npos ? 0 : end + 1), field);
+  if (text.find('\r') != std::string_view::npos) {
+    blank_in_field(line, field, [](char c) { return c == '\r'; });
   }
-  std::string blanked = text;
-  std::replace(blanked.begin(), blanked.end(), '\r', ' ');
-  field_put(line, blanked, field);
 }
 
 // A number read free-format, in the most exact text its field can keep.
-FittedNumber fitted_item(const std::string& item, const FieldTriple& field) {
+FittedNumber fitted_item(std::string_view item, const FieldTriple& field) {
   double value = read_number(item);
   if (field.kind == FieldKind::real) return fit_real(value, field.width);
   return field.key ? fit_key(value, field.width) : fit_whole(value, field.width);
 }
 
 }  // namespace
+
+// A control character in a hand-written name (a tab, say) would not read back from the
+// file's fixed columns: it becomes a blank where it stands, as the record editor lets the
+// user type none. One before the name is then dropped as any blank there is, so that the
+// name stands left-justified and reads back as itself.
+std::string blank_control_characters(std::string text) {
+  std::replace_if(text.begin(), text.end(), is_control, ' ');
+  return text;
+}
 
 void add_record(RecordList& records, std::span<const FileItem> items, std::string_view kind_name,
                 MessageRoutine& messages) {
@@ -54,7 +77,7 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
     const FieldTriple& field = fields[i];
     const FileItem& item = items[i];
     if (!field.numeric()) {
-      field_put(line, blank_control_characters(item.text), field.column, field.width, false);
+      put_text_item(line, item.text, field);
       continue;
     }
     if (item.blank) continue;

@@ -1,7 +1,10 @@
 #include "common/text/number_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -15,13 +18,29 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string without_spaces(std::string_view text) {
-  std::string kept;
-  for (char c : text) {
-    if (!is_space(c)) kept.push_back(c);
+// A text without the blanks, tabs and line ends in it: the text itself when they stand only
+// around it, as they nearly always do; a copy without them when one stands inside.
+class WithoutSpaces {
+ public:
+  explicit WithoutSpaces(std::string_view text) {
+    std::size_t first = 0, end = text.size();
+    while (first < end && is_space(text[first])) ++first;
+    while (end > first && is_space(text[end - 1])) --end;
+    kept_ = text.substr(first, end - first);
+    if (std::none_of(kept_.begin(), kept_.end(), is_space)) return;
+    std::copy_if(kept_.begin(), kept_.end(), std::back_inserter(copy_),
+                 [](char c) { return !is_space(c); });
+    kept_ = copy_;
   }
-  return kept;
-}
+  WithoutSpaces(const WithoutSpaces&) = delete;
+  WithoutSpaces& operator=(const WithoutSpaces&) = delete;
+
+  std::string_view text() const { return kept_; }
+
+ private:
+  std::string copy_;
+  std::string_view kept_;
+};
 
 double read_based(std::string_view digits, int base) {
   double value = 0;
@@ -36,10 +55,12 @@ double read_based(std::string_view digits, int base) {
   return value;
 }
 
-// The length of the number at the front of a text without spaces.
+// The number at the front of a text without spaces: its length, and where its exponent
+// letter stands, if it has one.
 struct Scan {
   std::size_t length = 0;
   bool has_digits = false;
+  std::size_t exponent_at = std::string_view::npos;
 };
 
 Scan scan_number(std::string_view s) {
@@ -53,6 +74,7 @@ Scan scan_number(std::string_view s) {
   }
   if (scan.has_digits && i < s.size() &&
       (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    scan.exponent_at = i;
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     while (j < s.size() && is_digit(s[j])) ++j;
@@ -62,39 +84,76 @@ Scan scan_number(std::string_view s) {
   return scan;
 }
 
-}  // namespace
-
-double read_number(std::string_view text) {
-  std::string s = without_spaces(text);
-  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
-    return read_based(std::string_view(s).substr(2), 16);
-  }
-  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'O' || s[1] == 'o')) {
-    return read_based(std::string_view(s).substr(2), 8);
-  }
-  Scan scan = scan_number(s);
-  if (!scan.has_digits) return 0;
-  // from_chars knows no plus sign, no D exponent and no empty exponent: tidy those first.
-  std::string number = s.substr(0, scan.length);
+// The value of the number that scan found at the front of s.
+double decimal_value(std::string_view s, const Scan& scan) {
+  std::string_view number = s.substr(0, scan.length);
+  std::size_t exponent_at = scan.exponent_at;
   bool negative = number[0] == '-';
-  if (number[0] == '+' || number[0] == '-') number.erase(0, 1);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
+  if (number[0] == '+' || number[0] == '-') {
+    number.remove_prefix(1);
+    if (exponent_at != std::string_view::npos) --exponent_at;
   }
-  std::size_t exponent_at = number.find_first_of("Ee");
-  if (exponent_at != std::string::npos) {
-    std::string_view exponent = std::string_view(number).substr(exponent_at + 1);
-    if (exponent.empty() || exponent == "+" || exponent == "-") number.erase(exponent_at);
+  // from_chars knows no D exponent and no empty exponent: only such a text is tidied.
+  std::string tidied;
+  if (exponent_at != std::string_view::npos) {
+    std::string_view exponent = number.substr(exponent_at + 1);
+    if (exponent.empty() || exponent == "+" || exponent == "-") {
+      number = number.substr(0, exponent_at);
+    } else if (number[exponent_at] == 'D' || number[exponent_at] == 'd') {
+      tidied.assign(number);
+      tidied[exponent_at] = 'E';
+      number = tidied;
+    }
   }
   double value = 0;
   auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
     // Either far too large or far too small: tell them apart by the exponent's sign.
-    bool tiny =
-        exponent_at != std::string::npos && number.find('-', exponent_at) != std::string::npos;
+    bool tiny = exponent_at != std::string_view::npos &&
+                number.find('-', exponent_at) != std::string_view::npos;
     value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
+}
+
+// A whole number of up to 15 digits and a sign, as most fields hold one: its value, which a
+// double keeps exactly.
+std::optional<double> short_whole_number(std::string_view s) {
+  bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  if (s.empty() || s.size() > 15) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : s) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  double whole = static_cast<double>(value);
+  return negative ? -whole : whole;
+}
+
+}  // namespace
+
+std::optional<double> number_in(std::string_view text) {
+  WithoutSpaces kept(text);
+  std::string_view s = kept.text();
+  if (std::optional<double> whole = short_whole_number(s)) return whole;
+  if (s.size() >= 2 && s[0] == '&') {
+    // "&H" alone holds no number.
+    int base = s[1] == 'H' || s[1] == 'h' ? 16 : s[1] == 'O' || s[1] == 'o' ? 8 : 0;
+    if (base != 0 && s.size() == 2) return std::nullopt;
+    if (base != 0) return read_based(s.substr(2), base);
+  }
+  Scan scan = scan_number(s);
+  if (!scan.has_digits) return std::nullopt;
+  return decimal_value(s, scan);
+}
+
+double read_number(std::string_view text) {
+  return number_in(text).value_or(0.0);
+}
+
+bool holds_number(std::string_view text) {
+  return number_in(text).has_value();
 }
 
 bool is_lone_number(std::string_view text) {
@@ -107,14 +166,6 @@ bool is_lone_number(std::string_view text) {
   }
   Scan scan = scan_number(core);
   return scan.has_digits && scan.length == core.size();
-}
-
-bool holds_number(std::string_view text) {
-  std::string s = without_spaces(text);
-  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-    return s.size() > 2;
-  }
-  return scan_number(s).has_digits;
 }
 
 double round_half_even(double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace common {
@@ -16,6 +17,9 @@ bool is_lone_number(std::string_view text);
 
 // Whether a number can be read from the text at all: some digit before anything else.
 bool holds_number(std::string_view text);
+
+// The number read from a text that holds one, in one reading of it; none when it holds none.
+std::optional<double> number_in(std::string_view text);
 
 // Real to whole number, a half going to the even neighbour.
 double round_half_even(double value);

@@ -1,6 +1,7 @@
 #include "common/writing/data_file_output.h"
 
 #include "common/screens/prompts.h"
+#include "common/writing/joined_fields.h"
 
 namespace common {
 
@@ -11,11 +12,17 @@ DataFileOutput::DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps)
 }
 
 void DataFileOutput::line(std::string_view text) {
-  std::string bytes = std::string(text) + "\r\n";
-  errors_.attempt(steps_.write, [&] { return file_->write(bytes); });
+  bytes_.append(text).append("\r\n");
+}
+
+void DataFileOutput::joined_fields(const RecordLine& record,
+                                   const std::vector<FieldTriple>& fields) {
+  append_joined_fields(bytes_, record, fields);
+  bytes_.append("\r\n");
 }
 
 void DataFileOutput::close() {
+  errors_.attempt(steps_.write, [&] { return file_->write(bytes_); });
   errors_.attempt(steps_.close, [&] { return file_->close(); });
 }
 

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/program_frame.h"
+#include "common/record_kind.h"
+#include "common/record_line.h"
 #include "platform/disk.h"
 
 namespace common {
@@ -15,18 +18,26 @@ struct DataFileSteps {
   int open, write, close;
 };
 
-// The program's data file opened for writing, each operation under the error handler.
+// The program's data file opened for writing, each operation under the error handler. Its
+// lines are gathered into one buffer, which goes to the file in one write as it is closed.
 class DataFileOutput {
  public:
   DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps);
+  // Room for the bytes of the file, when their number is known.
+  void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   // A text and a line end.
   void line(std::string_view text);
+  // A record's fields as the file holds them (see filed_line), joined by single blanks, and
+  // a line end.
+  void joined_fields(const RecordLine& record, const std::vector<FieldTriple>& fields);
+  // The bytes written, then the file closed.
   void close();
 
  private:
   ErrorHandler& errors_;
   DataFileSteps steps_;
   std::unique_ptr<platform::OutputChannel> file_;
+  std::string bytes_;
 };
 
 // Where a full disk starts the data file's write again: at its opening, or at the cleared

@@ -13,7 +13,9 @@ namespace common {
 // program's included, takes it as one item. Everything else stays as it stands.
 RecordLine filed_line(RecordLine line, const std::vector<FieldTriple>& fields);
 
-// A record line as such a file line.
+// A record line as such a file line, appended to text.
+void append_joined_fields(std::string& text, const RecordLine& line,
+                          const std::vector<FieldTriple>& fields);
 std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>& fields);
 
 }  // namespace common

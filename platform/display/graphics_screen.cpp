@@ -28,7 +28,7 @@ GraphicsScreen::GraphicsScreen() {
 
 void GraphicsScreen::set_mode(const GraphicsMode& mode) {
   mode_ = &mode;
-  pixels_.assign(static_cast<std::size_t>(mode.width * mode.height), 0);
+  pixels_.clear();
   text_.assign(static_cast<std::size_t>(mode.text_rows * kTextColumns), kNoText);
   captions_.clear();
   cursor_row_ = 1;
@@ -172,7 +172,17 @@ bool GraphicsScreen::in_caption_cells(int row, int column) const {
 }
 
 std::uint8_t GraphicsScreen::pixel(int x, int y) const {
-  return inside(x, y) ? pixels_[static_cast<std::size_t>(y * width() + x)] : 0;
+  if (!inside(x, y) || pixels_.empty()) return 0;
+  return pixels_[static_cast<std::size_t>(y * width() + x)];
+}
+
+const std::vector<std::uint8_t>& GraphicsScreen::pixels() const {
+  if (pixels_.empty()) make_pixels();
+  return pixels_;
+}
+
+void GraphicsScreen::make_pixels() const {
+  pixels_.assign(static_cast<std::size_t>(width() * height()), 0);
 }
 
 void GraphicsScreen::set_pixel(int x, int y, std::uint8_t colour) {

@@ -75,7 +75,8 @@ class GraphicsScreen {
 
   std::uint8_t pixel(int x, int y) const;
   void set_pixel(int x, int y, std::uint8_t colour);
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Every pixel of the screen, row after row.
+  const std::vector<std::uint8_t>& pixels() const;
 
   // Mode 2 only: a byte of the screen memory, read or written as the memory would be.
   static std::size_t bitmap_offset(int x, int y);
@@ -88,14 +89,19 @@ class GraphicsScreen {
  private:
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
   void plot(int x, int y, std::uint8_t colour) {
-    if (inside(x, y)) pixels_[static_cast<std::size_t>(y * width() + x)] = colour;
+    if (!inside(x, y)) return;
+    if (pixels_.empty()) make_pixels();
+    pixels_[static_cast<std::size_t>(y * width() + x)] = colour;
   }
+  void make_pixels() const;
   std::size_t cell_index(int row, int column) const {
     return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
   }
 
   const GraphicsMode* mode_;
-  std::vector<std::uint8_t> pixels_;
+  // Made when they are first drawn or looked at, all 0 until then: a PC that never shows a
+  // picture (a program's start, the job check) clears no screen of pixels.
+  mutable std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> text_;  // text rows x 80 code-page-437 bytes, or kNoText
   std::vector<Caption> captions_;
   int cursor_row_ = 1;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-Failure open_regular_file(const std::filesystem::path& path, int& fd) {
+Failure open_regular_file(const std::filesystem::path& path, int& fd, std::size_t* size) {
   // Looked at before it is opened: opening a device can itself do something.
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return file_failure(path, errno);
@@ -24,6 +24,7 @@ Failure open_regular_file(const std::filesystem::path& path, int& fd) {
     return failure::kPathFileAccess;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (size) *size = static_cast<std::size_t>(status.st_size);
   return failure::kNone;
 }
 

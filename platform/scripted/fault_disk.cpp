@@ -7,9 +7,10 @@ class FaultInput : public InputChannel {
  public:
   FaultInput(FaultDisk& disk, std::string name, std::unique_ptr<InputChannel> inner)
       : disk_(disk), name_(std::move(name)), inner_(std::move(inner)) {}
-  Failure read_line(std::string& line) override {
+  Failure next_line(std::string_view& line) override {
+    line = {};
     if (Failure failed = disk_.next_operation(name_)) return failed;
-    return inner_->read_line(line);
+    return inner_->next_line(line);
   }
   bool at_end() override { return inner_->at_end(); }
 
@@ -19,12 +20,26 @@ class FaultInput : public InputChannel {
   std::unique_ptr<InputChannel> inner_;
 };
 
+// The lines that a write holds: each CR LF ends one, and what follows the last of them (or a
+// write without any) is one more.
+int lines_in(std::string_view bytes) {
+  int lines = 0;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string_view::npos; at = end + 2) {
+    ++lines;
+  }
+  return at < bytes.size() || lines == 0 ? lines + 1 : lines;
+}
+
 class FaultOutput : public OutputChannel {
  public:
   FaultOutput(FaultDisk& disk, std::string name, std::unique_ptr<OutputChannel> inner)
       : disk_(disk), name_(std::move(name)), inner_(std::move(inner)) {}
+  // A write of several lines fails where one of them would, and then writes none of them.
   Failure write(std::string_view bytes) override {
-    if (Failure failed = disk_.next_operation(name_)) return failed;
+    for (int line = lines_in(bytes); line > 0; --line) {
+      if (Failure failed = disk_.next_operation(name_)) return failed;
+    }
     return inner_->write(bytes);
   }
   Failure close() override {

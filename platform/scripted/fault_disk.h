@@ -10,7 +10,8 @@ namespace platform {
 
 // A disk that fails chosen operations: the n-th operation on a name (opening, each line
 // read or written, closing, all counted together) fails with a given code, as many times
-// in a row as asked. A failed operation does nothing.
+// in a row as asked. A failed operation does nothing; a write of several lines counts one
+// operation for each of them, and fails whole.
 class FaultDisk : public Disk {
  public:
   explicit FaultDisk(Disk& disk) : disk_(disk) {}

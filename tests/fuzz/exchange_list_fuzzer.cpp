@@ -67,9 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const ExchangeList& list = *lists()[data[0] % lists().size()];
   std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  fuzz_support::MemoryPc machine;
-  briskan::Briskan program(machine.pc());
-  common::MessageRoutine& messages = program.frame().messages();
+  fuzz_support::StartedFrame started(briskan::briskan_traits());
+  common::MessageRoutine& messages = started.frame().messages();
 
   exchange::ReadList first{&list, "LIST.csv", exchange::read_list(bytes, list, "LIST.csv")};
   if (!first.reading.refusals.empty()) return 0;

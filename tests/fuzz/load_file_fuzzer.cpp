@@ -28,8 +28,8 @@ bool same_cases(const LoadCaseSet& a, const LoadCaseSet& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::check_round_trip<briskan::Briskan, LoadCaseSet>(
-      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.LDS",
+  fuzz_support::check_round_trip<LoadCaseSet>(
+      std::string_view(reinterpret_cast<const char*>(data), size), briskan::briskan_traits(),
       [](common::ProgramFrame& frame, LoadCaseSet& cases) {
         briskan::read_load_file(frame, cases);
       },

@@ -25,8 +25,8 @@ void write_in_list_order(common::ProgramFrame& frame, const MeshRecords& mesh) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::check_round_trip<tarvelo::Tarvelo, MeshRecords>(
-      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.MSH",
+  fuzz_support::check_round_trip<MeshRecords>(
+      std::string_view(reinterpret_cast<const char*>(data), size), tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
       write_in_list_order, same_mesh);
   return 0;

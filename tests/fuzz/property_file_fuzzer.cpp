@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using quendol::PropertyRecords;
-  fuzz_support::check_round_trip<quendol::Quendol, PropertyRecords>(
-      std::string_view(reinterpret_cast<const char*>(data), size), "JOB.PRP",
+  fuzz_support::check_round_trip<PropertyRecords>(
+      std::string_view(reinterpret_cast<const char*>(data), size), quendol::quendol_traits(),
       [](common::ProgramFrame& frame, PropertyRecords& records) {
         quendol::read_property_file(frame, records);
       },

@@ -86,12 +86,12 @@ bool same_records(const common::RecordList& a, const common::RecordList& b) {
 }
 
 // Files the records, reads them back from the file as written and as cut, and files again.
-template <class Program, class Records, class Read, class Write, class Same>
-void check(Records& typed, const std::string& file_name, Read read, Write write, Same same) {
-  fuzz_support::MemoryPc machine;
-  Program program(machine.pc());
-  common::ProgramFrame& frame = program.frame();
-  fuzz_support::start_on_job(frame);
+template <class Records, class Read, class Write, class Same>
+void check(Records& typed, const common::ProgramTraits& traits, Read read, Write write, Same same) {
+  fuzz_support::StartedFrame started(traits);
+  fuzz_support::MemoryPc& machine = started.machine();
+  common::ProgramFrame& frame = started.frame();
+  const std::string& file_name = frame.data_file_name();
   static const Records kUnread{};
   static Records again, cut;
   again = kUnread;
@@ -122,8 +122,8 @@ void check_mesh(FuzzedDataProvider& input) {
   typed = MeshRecords{};
   type_records(input, typed.nodes, 12);
   type_records(input, typed.members, 12);
-  check<tarvelo::Tarvelo>(
-      typed, "JOB.MSH",
+  check(
+      typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
       [](common::ProgramFrame& frame, const MeshRecords& mesh) {
         tarvelo::NodeList in_list_order{};
@@ -148,8 +148,8 @@ void check_loads(FuzzedDataProvider& input) {
   }
   // The writer drops the cases without loads from the set it is given, before it files them:
   // those are the records that must come back.
-  check<briskan::Briskan>(
-      typed, "JOB.LDS",
+  check(
+      typed, briskan::briskan_traits(),
       [](common::ProgramFrame& frame, LoadCaseSet& cases) {
         briskan::read_load_file(frame, cases);
       },
@@ -176,8 +176,8 @@ void check_properties(FuzzedDataProvider& input) {
   static PropertyRecords typed;
   typed = PropertyRecords{};
   type_records(input, typed, 12);
-  check<quendol::Quendol>(
-      typed, "JOB.PRP",
+  check(
+      typed, quendol::quendol_traits(),
       [](common::ProgramFrame& frame, PropertyRecords& records) {
         quendol::read_property_file(frame, records);
       },

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/files/line_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -57,6 +60,53 @@ TEST(FileInput, CutsTheFileIntoItsLines) {
       {"a long line across reads", std::string(9000, 'c') + "\nd\n", {std::string(4096, 'c'), "d"}},
   };
   for (const LinesCase& c : cases) EXPECT_EQ(lines_of(c.bytes), c.lines) << c.what;
+}
+
+// Bytes that come a few at a time, as from a slow disk, into the smallest buffer the cutter
+// makes: the lines of every length up to twice the longest kept, some with a carriage return
+// at their end or where a long one is cut, run across each refill of the buffer, and come
+// out as those of a file read in one go.
+class TrickleReader : public LineReader {
+ public:
+  explicit TrickleReader(std::string bytes) : LineReader(0), bytes_(std::move(bytes)) {}
+
+ private:
+  std::size_t read_more(char* into, std::size_t room, int&) override {
+    std::size_t got = std::min({room, bytes_.size() - read_, 1 + random_() % 6000});
+    std::copy_n(bytes_.data() + read_, got, into);
+    read_ += got;
+    return got;
+  }
+  std::string bytes_;
+  std::size_t read_ = 0;
+  std::mt19937 random_{7};
+};
+
+TEST(FileInput, LinesRunAcrossTheRefillsOfTheBuffer) {
+  std::mt19937 random(16);
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int n = 0; n < 2000; ++n) {
+    std::string line(std::uniform_int_distribution<std::size_t>(0, 8192)(random), 'x');
+    for (char& c : line) c = static_cast<char>('a' + random() % 26);
+    if (random() % 3 == 0 && !line.empty()) line.back() = '\r';
+    if (random() % 5 == 0 && line.size() > 4096) line[4095] = '\r';
+    bytes += line + "\n";
+    std::string kept = line.substr(0, 4096);
+    if (!kept.empty() && kept.back() == '\r') kept.pop_back();
+    expected.push_back(kept);
+  }
+  bytes += "last\x1a" + std::string(5000, 'z') + "\n";
+  expected.push_back("last");
+
+  TrickleReader reader(bytes);
+  std::vector<std::string> lines;
+  while (!reader.at_end()) {
+    std::string_view line;
+    ASSERT_EQ(reader.next_line(line), failure::kNone);
+    lines.emplace_back(line);
+  }
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

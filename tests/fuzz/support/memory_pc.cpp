@@ -1,11 +1,10 @@
 #include "tests/fuzz/support/memory_pc.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
-#include "platform/files/file_input.h"
+#include "platform/files/line_reader.h"
 
 namespace fuzz_support {
 namespace {
@@ -28,14 +27,23 @@ class MemoryOutput : public platform::OutputChannel {
   std::string bytes_;
 };
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+// A file's bytes as they were when it was opened, cut into lines by the same reader as a
+// file on the disk.
+class MemoryInput : public platform::LineReader {
+ public:
+  explicit MemoryInput(std::string bytes) : LineReader(bytes.size()), bytes_(std::move(bytes)) {}
+
+ private:
+  std::size_t read_more(char* into, std::size_t room, int&) override {
+    std::size_t got = std::min(room, bytes_.size() - read_);
+    std::memcpy(into, bytes_.data() + read_, got);
+    read_ += got;
+    return got;
   }
-  return true;
-}
+
+  std::string bytes_;
+  std::size_t read_ = 0;
+};
 
 }  // namespace
 
@@ -48,12 +56,8 @@ platform::Failure MemoryDisk::open_input(const std::string& name,
                                          std::unique_ptr<platform::InputChannel>& channel) {
   auto found = files_.find(name);
   if (found == files_.end()) return platform::failure::kFileNotFound;
-  int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
-  if (fd < 0 || !write_all(fd, found->second)) std::abort();
-  platform::Failure opened =
-      platform::open_file_input("/proc/self/fd/" + std::to_string(fd), channel);
-  ::close(fd);
-  return opened;
+  channel = std::make_unique<MemoryInput>(found->second);
+  return platform::failure::kNone;
 }
 
 platform::Failure MemoryDisk::open_output(const std::string& name,

@@ -9,9 +9,9 @@
 
 namespace fuzz_support {
 
-// Files that live in memory. A file is read through the same channel as a real one (an
-// anonymous in-memory file under it), so its lines follow the same rules; a write becomes
-// the file when its channel is closed.
+// Files that live in memory. A file is cut into lines by the same reader as a file on the
+// disk, so its lines follow the same rules; a write becomes the file when its channel is
+// closed.
 class MemoryDisk : public platform::Disk {
  public:
   void put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }

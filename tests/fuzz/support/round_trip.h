@@ -39,6 +39,25 @@ inline void start_on_job(common::ProgramFrame& frame) {
   frame.start_up(test_support::launch_block("JOB.JOB"));
 }
 
+// A program's frame on a PC in memory, started on the job JOB.JOB: all that its reader and
+// writer take of the program. It holds no line arrays, so that one is made for each input at
+// little cost and no input is read in a state that another left.
+class StartedFrame {
+ public:
+  explicit StartedFrame(const common::ProgramTraits& traits) : frame_(machine_.pc(), traits) {
+    start_on_job(frame_);
+  }
+  StartedFrame(const StartedFrame&) = delete;
+  StartedFrame& operator=(const StartedFrame&) = delete;
+
+  MemoryPc& machine() { return machine_; }
+  common::ProgramFrame& frame() { return frame_; }
+
+ private:
+  MemoryPc machine_;
+  common::ProgramFrame frame_;
+};
+
 [[noreturn]] inline void fault(const char* what) {
   std::fprintf(stderr, "round trip: %s\n", what);
   std::abort();
@@ -47,14 +66,15 @@ inline void start_on_job(common::ProgramFrame& frame) {
 // A data file's reader and writer on any bytes: whatever the reader makes of them (a damaged
 // file as far as it was read), the writer files it so that the reader takes back the same
 // records, whole, and files them again as the same bytes. read(frame, records) and
-// write(frame, records) are the program's steps; same(a, b) compares two sets of records.
-template <class Program, class Records, class Read, class Write, class Same>
-void check_round_trip(std::string_view bytes, const std::string& file_name, Read read, Write write,
-                      Same same) {
-  MemoryPc machine;
-  Program program(machine.pc());
-  common::ProgramFrame& frame = program.frame();
-  start_on_job(frame);
+// write(frame, records) are the program's steps, in its frame; same(a, b) compares two sets
+// of records.
+template <class Records, class Read, class Write, class Same>
+void check_round_trip(std::string_view bytes, const common::ProgramTraits& traits, Read read,
+                      Write write, Same same) {
+  StartedFrame started(traits);
+  MemoryPc& machine = started.machine();
+  common::ProgramFrame& frame = started.frame();
+  const std::string& file_name = frame.data_file_name();
   machine.disk().put(file_name, std::string(bytes));
   auto read_file = [&](Records& records) {
     return read_as_the_program_does([&] { read(frame, records); });
