@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace common {
@@ -27,7 +28,8 @@ void let_go_of_inherited(std::string_view tail) {
       number.find_first_not_of("0123456789") != std::string_view::npos) {
     return;
   }
-  int fd = std::stoi(std::string(number));
+  int fd = 0;
+  std::from_chars(number.data(), number.data() + number.size(), fd);
   if (fd > 2) ::close(fd);
 }
 
@@ -46,35 +48,28 @@ std::optional<LaunchBlock> LaunchBlock::build(std::string_view option_text,
   return LaunchBlock(bytes);
 }
 
-std::string LaunchBlock::text(std::size_t offset, std::size_t size) const {
-  std::string result;
-  for (std::size_t i = offset; i < offset + size && bytes_[i] != 0; ++i) {
-    result.push_back(static_cast<char>(bytes_[i]));
-  }
-  return result;
-}
-
-std::string LaunchBlock::job_name_field() const {
-  return std::string(reinterpret_cast<const char*>(bytes_.data() + kJobName), kJobNameSize);
+std::string_view LaunchBlock::text(std::size_t offset, std::size_t size) const {
+  std::string_view whole = field(offset, size);
+  return whole.substr(0, whole.find('\0'));
 }
 
 int LaunchBlock::option_digit() const {
-  std::string option = option_text();
+  std::string_view option = option_text();
   if (option.size() < 2 || option[1] < '0' || option[1] > '9') return 0;
   return option[1] - '0';
 }
 
-std::string LaunchBlock::base_name() const {
-  std::string field = job_name_field();
-  std::size_t dot = field.find('.');
-  return dot == std::string::npos ? std::string() : field.substr(0, dot + 1);
+std::string_view LaunchBlock::base_name() const {
+  std::string_view name = job_name_field();
+  std::size_t dot = name.find('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot + 1);
 }
 
 std::string LaunchBlock::capture_stem() const {
-  std::string base = base_name();
+  std::string_view base = base_name();
   if (base.size() <= 1) return "screen";
-  base.pop_back();
-  return base + "-screen";
+  base.remove_suffix(1);
+  return std::string(base).append("-screen");
 }
 
 CommandTail read_command_tail(std::string_view tail) {

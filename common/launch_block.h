@@ -29,24 +29,28 @@ class LaunchBlock {
 
   const Bytes& bytes() const { return bytes_; }
 
-  // The texts, each up to its first NUL (or the whole field when it holds none).
-  std::string option_text() const { return text(kOptionText, kOptionTextSize); }
-  std::string spare_text_1() const { return text(kSpareText1, kSpareTextSize); }
-  std::string spare_text_2() const { return text(kSpareText2, kSpareTextSize); }
+  // The texts, each up to its first NUL (or the whole field when it holds none), as views
+  // into the block: they hold while the block does.
+  std::string_view option_text() const { return text(kOptionText, kOptionTextSize); }
+  std::string_view spare_text_1() const { return text(kSpareText1, kSpareTextSize); }
+  std::string_view spare_text_2() const { return text(kSpareText2, kSpareTextSize); }
   // The job's file name as the field holds it, NULs included.
-  std::string job_name_field() const;
+  std::string_view job_name_field() const { return field(kJobName, kJobNameSize); }
 
   // The numeric value of the second character of the option text; 0 when it is no digit.
   int option_digit() const;
   // The job name up to and including its first "." (the whole field is searched), or "".
-  std::string base_name() const;
+  std::string_view base_name() const;
   // Where pictures of the screen go, beside the job's files: BRIDGE-screen, to which the
   // capture adds its number and kind (BRIDGE-screen-1.png); "screen" when the base name is
   // empty.
   std::string capture_stem() const;
 
  private:
-  std::string text(std::size_t offset, std::size_t size) const;
+  std::string_view field(std::size_t offset, std::size_t size) const {
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + offset, size);
+  }
+  std::string_view text(std::size_t offset, std::size_t size) const;
   Bytes bytes_;
 };
 

@@ -108,7 +108,7 @@ void write_files(ExchangeResult& result, const std::vector<CsvFile>& files,
 
 ExchangeResult export_job(const std::filesystem::path& job_folder, const common::LaunchBlock& block,
                           const std::filesystem::path& exchange_folder) {
-  std::string base = block.base_name();
+  std::string base(block.base_name());
   jobcheck::MeshReading mesh = jobcheck::read_mesh(job_folder, block);
   jobcheck::LoadReading loads = jobcheck::read_loads(job_folder, block);
   jobcheck::PropertyReading properties = jobcheck::read_properties(job_folder, block);

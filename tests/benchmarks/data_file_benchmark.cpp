@@ -202,9 +202,9 @@ void BM_LaunchBlockRead(benchmark::State& state) {
 }
 void BM_LaunchBlockWrite(benchmark::State& state) {
   common::LaunchBlock block = block_at_limits();
-  std::string option = block.option_text(), spare_1 = block.spare_text_1(),
-              spare_2 = block.spare_text_2();
-  std::string job_name = block.job_name_field();
+  std::string option(block.option_text()), spare_1(block.spare_text_1()),
+      spare_2(block.spare_text_2());
+  std::string job_name(block.job_name_field());
   job_name.resize(job_name.find('\0'));
   for (auto _ : state) {
     benchmark::DoNotOptimize(common::LaunchBlock::build(option, job_name, spare_1, spare_2));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/launch_block.h"
 #include "tests/fuzz/support/round_trip.h"
@@ -16,7 +17,7 @@ using common::LaunchBlock;
 
 void check_fields(const LaunchBlock& block) {
   int digit = block.option_digit();
-  std::string base = block.base_name();
+  std::string_view base = block.base_name();
   bool sound = digit >= 0 && digit <= 9 && base.size() <= LaunchBlock::kJobNameSize &&
                (base.empty() || base.back() == '.') &&
                block.option_text().size() <= LaunchBlock::kOptionTextSize &&
@@ -27,7 +28,7 @@ void check_fields(const LaunchBlock& block) {
 
 // The job's name as the menu program wrote it: up to its NUL.
 std::string job_name(const LaunchBlock& block) {
-  std::string field = block.job_name_field();
+  std::string field(block.job_name_field());
   return field.substr(0, field.find('\0'));
 }
 

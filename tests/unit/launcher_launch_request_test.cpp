@@ -32,7 +32,7 @@ TEST(LaunchRequest, RunsInTheJobsFolderWithTheFilesOwnName) {
     PreparedLaunch launch = prepare_launch(job, 0);
     ASSERT_TRUE(launch.request) << job << ": " << launch.refusal;
     EXPECT_EQ(launch.request->folder, root.path() / c.folder);
-    std::string field = launch.request->block.job_name_field();
+    std::string field(launch.request->block.job_name_field());
     EXPECT_EQ(field.substr(0, c.name.size()), c.name);
     EXPECT_EQ(field.substr(c.name.size()), std::string(80 - c.name.size(), '\0'));
     EXPECT_EQ(launch.request->block.base_name(), c.base_name);
