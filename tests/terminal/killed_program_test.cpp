@@ -34,9 +34,15 @@ struct Modes {
   bool operator==(const Modes&) const = default;
 };
 
-Modes modes_of(const PtyTerminal& terminal) {
-  termios modes = terminal.modes();
+Modes modes_of(const termios& modes) {
   return Modes{modes.c_iflag, modes.c_oflag, modes.c_lflag};
+}
+Modes modes_of(const PtyTerminal& terminal) {
+  return modes_of(terminal.modes());
+}
+// The modes before the launcher started: those the terminal was made with.
+Modes first_modes_of(const PtyTerminal& terminal) {
+  return modes_of(terminal.first_modes());
 }
 
 class KilledProgram : public ::testing::Test {
@@ -57,7 +63,7 @@ class KilledProgram : public ::testing::Test {
 
 TEST_F(KilledProgram, OneProgramKilledLeavesTheTerminalAsItFoundIt) {
   auto terminal = start({"--start", "quendol"});
-  Modes before = modes_of(*terminal);
+  Modes before = first_modes_of(*terminal);
   ASSERT_TRUE(terminal->wait_for_text(2, "QUENDOL")) << terminal->screen_text();
   EXPECT_NE(modes_of(*terminal), before);  // the program has the terminal raw
   pid_t program = program_under(terminal->pid());
@@ -77,7 +83,7 @@ TEST_F(KilledProgram, OneProgramKilledLeavesTheTerminalAsItFoundIt) {
 
 TEST_F(KilledProgram, AProgramKilledUnderTheSuiteMenuIsToldThereAndTheMenuEndsAsFound) {
   auto terminal = start({});
-  Modes before = modes_of(*terminal);
+  Modes before = first_modes_of(*terminal);
   ASSERT_TRUE(terminal->wait_for_text(3, "VOLMERIK Main Menu")) << terminal->screen_text();
   terminal->send("3");
   ASSERT_TRUE(terminal->wait_for_text(2, "QUENDOL")) << terminal->screen_text();
@@ -96,7 +102,7 @@ TEST_F(KilledProgram, AStopSignalEndsTheSuiteMenuWithTheTerminalAsItFoundIt) {
   for (int signal_number : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal_number);
     auto terminal = start({});
-    Modes before = modes_of(*terminal);
+    Modes before = first_modes_of(*terminal);
     ASSERT_TRUE(terminal->wait_for_text(3, "VOLMERIK Main Menu")) << terminal->screen_text();
     ASSERT_TRUE(terminal->alternate_screen());
     EXPECT_NE(modes_of(*terminal), before);  // the menu has the terminal raw
@@ -135,7 +141,7 @@ TEST_F(KilledProgram, AKilledSuiteMenuTakesItsProgramWithItAndTheTerminalIsAsFou
              {},
              folder.path(),
              {"TMPDIR=" + temporary().string()}});
-  Modes before = modes_of(terminal);
+  Modes before = first_modes_of(terminal);
   ASSERT_TRUE(terminal.wait_for_text(3, "VOLMERIK Main Menu")) << terminal.screen_text();
   terminal.send("3");
   ASSERT_TRUE(terminal.wait_for_text(2, "QUENDOL")) << terminal.screen_text();

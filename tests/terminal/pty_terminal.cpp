@@ -57,6 +57,19 @@ winsize window_size(Size size) {
   return window;
 }
 
+// The modes the kernel gives a pseudo-terminal as it makes one.
+termios new_terminal_modes() {
+  int master = -1, replica = -1;
+  if (::openpty(&master, &replica, nullptr, nullptr, nullptr) != 0) {
+    throw std::system_error(errno, std::generic_category(), "openpty");
+  }
+  termios modes{};
+  ::tcgetattr(replica, &modes);
+  ::close(replica);
+  ::close(master);
+  return modes;
+}
+
 int milliseconds_left(std::chrono::steady_clock::time_point end) {
   auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
@@ -134,7 +147,10 @@ PtyTerminal::PtyTerminal(Launch launch) : size_(launch.size) {
   sigset_t none;
   sigemptyset(&none);
 
-  child_ = ::forkpty(&master_, nullptr, nullptr, &window);
+  // The modes a new pseudo-terminal has, given to this one as it is made: read from the
+  // terminal after the fork, they could already be the child's.
+  first_modes_ = new_terminal_modes();
+  child_ = ::forkpty(&master_, nullptr, &first_modes_, &window);
   if (child_ < 0) throw std::system_error(errno, std::generic_category(), "forkpty");
   if (child_ == 0) {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);

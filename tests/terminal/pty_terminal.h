@@ -86,6 +86,8 @@ class PtyTerminal {
   std::size_t bytes_received() const { return bytes_received_; }
   // The terminal's modes as the programs on it have set them.
   termios modes() const;
+  // The modes the terminal had as the child started, before any program on it set its own.
+  const termios& first_modes() const { return first_modes_; }
 
   // Blanks the emulator's screen, as a terminal that lost what it showed: whatever comes
   // back was drawn anew by the child.
@@ -113,6 +115,7 @@ class PtyTerminal {
   VTerm* vterm_ = nullptr;
   VTermScreen* vterm_screen_ = nullptr;
   int master_ = -1;
+  termios first_modes_{};
   int child_exit_fd_ = -1;  // pidfd of the child, or -1
   pid_t child_ = -1;
   std::optional<Exit> exit_;
