@@ -1,6 +1,7 @@
-// BRISKAN's "9" on a load file that has another link, so that it is written in place,
-// killed at random points of the save and while the save waits between two writes: once
-// the next reader has opened it, the file is the old bytes or the new ones, never a mix.
+// BRISKAN's "9" killed at random points of the save, and while the save waits between two
+// writes: once the next reader has opened it, the file is the old bytes or the new ones, never
+// a mix. A load file with another link is written in place, beside a journal; one without is
+// replaced by a new file.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -101,13 +102,13 @@ std::string node_loads_file(int copies_of_first) {
 }
 
 class KilledSave : public ::testing::Test {
- protected:
+ public:
   fs::path file(const std::string& name) const { return folder.path() / name; }
-  // The load file anew, with a second name beside it.
-  void start_with(const std::string& bytes) {
+  // The load file anew, with a second name beside it unless it is to be replaced.
+  void start_with(const std::string& bytes, bool linked = true) {
     for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
     put_bytes(file("BRIDGE.LDS"), bytes);
-    fs::create_hard_link(file("BRIDGE.LDS"), file("COPY.LDS"));
+    if (linked) fs::create_hard_link(file("BRIDGE.LDS"), file("COPY.LDS"));
   }
   // What the next reader finds, and what it was told.
   std::string read_back(std::string& notice) {
@@ -159,12 +160,20 @@ TEST_F(KilledSave, ASaveKilledBetweenTwoWritesIsUndoneByTheNextReader) {
   }
 }
 
+// What the kills at random points of the save came to.
+struct KillCount {
+  int undone = 0, old_files = 0, new_files = 0;
+};
+
 // Kills spread over the time a save takes, each round growing or shrinking the file. The
 // spread follows the machine's pace: it is widened while most kills come before the save
 // has ended and narrowed while most come after, so that the save's every step is reached.
-TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
-  start_with(small);
-  SaveDriver calibration(folder.path(), "grow");
+// check(found, to) looks at the folder after each kill and the next reader, which found the
+// bytes found.
+template <class Check>
+void kill_at_random_points(KilledSave& test, bool linked, KillCount& count, Check check) {
+  test.start_with(test.small, linked);
+  SaveDriver calibration(test.folder.path(), "grow");
   ASSERT_EQ(calibration.next_line(), "saving");
   auto before = std::chrono::steady_clock::now();
   ASSERT_EQ(calibration.next_line(), "saved");
@@ -173,26 +182,26 @@ TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
                                           .count());
   std::mt19937 random(20240607);
   std::uniform_real_distribution<double> share(0, 1);
-  int undone = 0, old_files = 0, new_files = 0, late_in_batch = 0;
+  int late_in_batch = 0;
   for (int round = 0; round < kKills; ++round) {
     bool grow = round % 2 == 0;
-    const std::string& from = grow ? small : large;
-    const std::string& to = grow ? large : small;
-    start_with(from);
-    SaveDriver driver(folder.path(), grow ? "grow" : "shrink");
+    const std::string& from = grow ? test.small : test.large;
+    const std::string& to = grow ? test.large : test.small;
+    test.start_with(from, linked);
+    SaveDriver driver(test.folder.path(), grow ? "grow" : "shrink");
     ASSERT_EQ(driver.next_line(), "saving");
     std::this_thread::sleep_for(
         std::chrono::microseconds(static_cast<long>(share(random) * spread)));
     driver.kill();
     std::string notice;
-    std::string found = read_back(notice);
+    std::string found = test.read_back(notice);
     ASSERT_TRUE(found == from || found == to)
         << "round " << round << ": " << found.size() << " bytes, neither the old " << from.size()
         << " nor the new " << to.size();
-    ASSERT_EQ(file_bytes(file("COPY.LDS")), found);
-    ASSERT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
-    undone += notice.empty() ? 0 : 1;
-    (found == from ? old_files : new_files) += 1;
+    check(found, to);
+    if (::testing::Test::HasFatalFailure()) return;
+    count.undone += notice.empty() ? 0 : 1;
+    (found == from ? count.old_files : count.new_files) += 1;
     late_in_batch += found == to ? 1 : 0;
     if (round % kBatch == kBatch - 1) {
       if (late_in_batch < kBatch / 4) spread *= 1.5;
@@ -200,11 +209,39 @@ TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
       late_in_batch = 0;
     }
   }
-  RecordProperty("undone", undone);
-  RecordProperty("old", old_files);
-  RecordProperty("new", new_files);
+  ::testing::Test::RecordProperty("undone", count.undone);
+  ::testing::Test::RecordProperty("old", count.old_files);
+  ::testing::Test::RecordProperty("new", count.new_files);
+}
+
+TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
+  KillCount count;
+  kill_at_random_points(*this, true, count, [&](const std::string& found, const std::string&) {
+    ASSERT_EQ(file_bytes(file("COPY.LDS")), found);
+    ASSERT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
+  });
+  if (HasFatalFailure()) return;
   // Some of the kills came while the file was being written.
-  EXPECT_GT(undone, 0);
+  EXPECT_GT(count.undone, 0);
+}
+
+// A file replaced by a new one: the new file has no name until it is whole, and takes the old
+// one's place in one step. A kill in the moment between the two can leave the whole new file
+// under its spare name beside the old one, and nothing else.
+TEST_F(KilledSave, AtAnyPointOfAReplacingSaveAKillLeavesTheOldFileOrTheNew) {
+  KillCount count;
+  kill_at_random_points(*this, false, count, [&](const std::string&, const std::string& to) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      std::string name = entry.path().filename().string();
+      if (name == "BRIDGE.LDS") continue;
+      ASSERT_TRUE(name.starts_with(".BRIDGE.LDS.saving-")) << name;
+      ASSERT_EQ(file_bytes(entry.path()), to) << name;
+    }
+  });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(count.undone, 0);
+  EXPECT_GT(count.old_files, 0);
+  EXPECT_GT(count.new_files, 0);
 }
 
 }  // namespace
