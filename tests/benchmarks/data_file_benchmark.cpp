@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "briskan/briskan.h"
@@ -22,6 +21,7 @@
 #include "tarvelo/tarvelo.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/fuzz/support/memory_pc.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,8 +30,7 @@ namespace {
 std::string file_at_limits(const std::string& extension) {
   test_support::TempFolder folder;
   benchmarks::write_job_at_limits(folder.path());
-  std::ifstream in(folder.path() / ("LIMITS." + extension), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return test_support::file_bytes(folder.path() / ("LIMITS." + extension));
 }
 
 // A program started on the job JOB.JOB, its data file in memory.

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/pty_terminal.h"
@@ -19,17 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<std::string> sorted_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::string> lines = test_support::lines_of(bytes);
   std::sort(lines.begin(), lines.end());
   return lines;
 }
@@ -54,7 +44,7 @@ TEST(ReorderInTerminal, EscStopsTheSearchThePictureShowsAndYesFilesTheOrder) {
   const fs::path mesh = folder.path() / "GRID.MSH";
   const std::string written =
       test_support::mesh_file_bytes(test_support::grid(10, 10), test_support::shuffled_order(100));
-  std::ofstream(mesh, std::ios::binary) << written;
+  test_support::put_bytes(mesh, written);
   TmuxSession tmux(folder.path(),
                    {suite_binary("volmerik").string(), "--start", "tarvelo",
                     (folder.path() / "GRID.JOB").string()},
@@ -73,7 +63,7 @@ TEST(ReorderInTerminal, EscStopsTheSearchThePictureShowsAndYesFilesTheOrder) {
   EXPECT_EQ(braille_cells(tmux.rows()), 0) << tmux.screen_text();
   tmux.send_keys({"Y"});
   ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
-  std::string filed = bytes_of(mesh);
+  std::string filed = test_support::file_bytes(mesh);
   EXPECT_NE(filed, written);
   EXPECT_EQ(sorted_lines(filed), sorted_lines(written));
   tmux.send_keys({"0", "Y"});

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform::terminal {
@@ -33,11 +32,6 @@ Decoded decode_png(const std::string& name) {
   return decoded;
 }
 
-std::string bytes_of(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class NoProbe : public display::DisplayProbe {
   std::optional<display::CombinationCodes> combination_codes() override { return std::nullopt; }
   std::optional<int> enhanced_switch_setting() override { return std::nullopt; }
@@ -58,7 +52,7 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   std::optional<std::string> first = capture_screen(display, text);
   ASSERT_TRUE(first);
   EXPECT_EQ(*first, (folder.path() / "BRIDGE-screen-1.txt").string());
-  std::string saved = bytes_of(*first);
+  std::string saved = test_support::file_bytes(*first);
   std::string rule;
   for (int i = 0; i < 80; ++i) rule += "\u2550";
   EXPECT_EQ(saved.substr(0, saved.find('\n')), rule);
@@ -80,7 +74,7 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   }
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "BRIDGE-screen-2.png"));
   // No capture replaces another.
-  EXPECT_EQ(bytes_of(*first), saved);
+  EXPECT_EQ(test_support::file_bytes(*first), saved);
   display.leave_graphics();
   EXPECT_EQ(*capture_screen(display, text), (folder.path() / "BRIDGE-screen-2.txt").string());
 }
@@ -134,7 +128,7 @@ TEST(ScreenCapture, ThePngHoldsTheTextInItsCellsAndThePixelsShape) {
     for (int column = 0; column < 5; ++column) EXPECT_GT(lit_in_cell[column], 4) << column;
     EXPECT_EQ(lit_in_cell[5], 0);
     std::optional<std::pair<std::uint32_t, std::uint32_t>> resolution =
-        png_resolution(bytes_of(*name));
+        png_resolution(test_support::file_bytes(*name));
     ASSERT_TRUE(resolution);
     EXPECT_NEAR(static_cast<double>(resolution->second) / resolution->first, c.pixel_aspect, 1e-4);
   }
