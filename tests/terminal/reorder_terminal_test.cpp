@@ -10,6 +10,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/braille_cells.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -22,20 +23,6 @@ std::vector<std::string> sorted_lines(const std::string& bytes) {
   std::vector<std::string> lines = test_support::lines_of(bytes);
   std::sort(lines.begin(), lines.end());
   return lines;
-}
-
-// Braille cells with dots, as UTF-8 E2 A0..A3 xx other than the blank pattern.
-int braille_cells(const std::vector<std::string>& rows) {
-  int count = 0;
-  for (const std::string& row : rows) {
-    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
-      auto byte = [&](std::size_t k) { return static_cast<unsigned char>(row[i + k]); };
-      if (byte(0) == 0xE2 && (byte(1) & 0xFC) == 0xA0 && !(byte(1) == 0xA0 && byte(2) == 0x80)) {
-        ++count;
-      }
-    }
-  }
-  return count;
 }
 
 // A 10 x 10 grid, its records shuffled: no proof comes before Esc does.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/braille_cells.h"
 #include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
@@ -18,22 +19,6 @@ namespace terminal_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Braille cells with at least one dot, as UTF-8 E2 A0..A3 xx.
-int braille_cells(const std::vector<std::string>& rows) {
-  int count = 0;
-  for (const std::string& row : rows) {
-    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
-      if (static_cast<unsigned char>(row[i]) == 0xE2 &&
-          (static_cast<unsigned char>(row[i + 1]) & 0xFC) == 0xA0 &&
-          !(static_cast<unsigned char>(row[i + 1]) == 0xA0 &&
-            static_cast<unsigned char>(row[i + 2]) == 0x80)) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
 
 bool has_digit_among_braille(const std::vector<std::string>& rows) {
   for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
