@@ -19,9 +19,9 @@
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/bandwidth.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
+#include "tests/fuzz/support/mesh_in_list_order.h"
 #include "tests/fuzz/support/round_trip.h"
 
 namespace {
@@ -125,11 +125,7 @@ void check_mesh(FuzzedDataProvider& input) {
   check(
       typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      [](common::ProgramFrame& frame, const MeshRecords& mesh) {
-        tarvelo::NodeList in_list_order{};
-        tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
-        tarvelo::write_mesh_file(frame, mesh, in_list_order);
-      },
+      fuzz_support::write_mesh_in_list_order,
       [](const MeshRecords& a, const MeshRecords& b) {
         return same_records(a.nodes, b.nodes) && same_records(a.members, b.members);
       });
