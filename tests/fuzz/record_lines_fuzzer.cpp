@@ -97,21 +97,14 @@ void check(Records& typed, const common::ProgramTraits& traits, Read read, Write
   again = kUnread;
   cut = kUnread;
 
-  write(frame, typed);
-  const std::string filed = machine.disk().file(file_name);
-  auto read_file = [&](Records& records) {
-    if (fuzz_support::read_as_the_program_does([&] { read(frame, records); }) !=
-        fuzz_support::Reading::whole) {
-      fuzz_support::fault("the filed records do not read back");
-    }
-  };
-  read_file(again);
-  if (!same(typed, again)) fuzz_support::fault("the records read back differ");
-  write(frame, again);
-  if (machine.disk().file(file_name) != filed) fuzz_support::fault("filed again, the bytes differ");
+  const std::string filed =
+      fuzz_support::file_and_read_back(started, typed, again, read, write, same);
 
   machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
-  read_file(cut);
+  if (fuzz_support::read_as_the_program_does([&] { read(frame, cut); }) !=
+      fuzz_support::Reading::whole) {
+    fuzz_support::fault("the filed records do not read back");
+  }
   if (!same(again, cut)) fuzz_support::fault("cut at their trailing blanks, the records differ");
   if (!frame.messages().fit_notices.empty()) fuzz_support::fault("a value changed to fit");
 }
