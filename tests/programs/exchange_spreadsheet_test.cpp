@@ -13,6 +13,7 @@
 #include "launcher/exchange_commands.h"
 #include "platform/command_run.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -36,10 +37,7 @@ class SpreadsheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string(SUITE_SOFFICE).empty()) GTEST_SKIP() << "LibreOffice is not installed";
-    for (const char* type : {"MSH", "LDS", "PRP"}) {
-      fs::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
-                    job.path() / (std::string("PORTAL.") + type));
-    }
+    test_support::copy_example_job(job.path(), "PORTAL", "PORTAL");
   }
 
   // One run of the spreadsheet over all the files, in a profile of the test's own and with

@@ -13,6 +13,7 @@
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -55,10 +56,7 @@ struct Job {
 
   // The files of an example job, under the name BRIDGE.
   void copy_example(const std::string& name) {
-    for (const char* type : {"MSH", "LDS", "PRP"}) {
-      fs::copy_file(std::string(SUITE_EXAMPLES) + "/" + name + "." + type,
-                    file(std::string("BRIDGE.") + type));
-    }
+    test_support::copy_example_job(folder.path(), name);
   }
 
   std::vector<std::string> data_files() const {

@@ -6,6 +6,7 @@
 #include "platform/key.h"
 #include "tests/launcher_support/launcher_fakes.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace launcher {
@@ -218,17 +219,9 @@ TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
   EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
 }
 
-// The sample job beside the menu's job name.
-void copy_sample_job(const std::filesystem::path& folder) {
-  for (const char* type : {"MSH", "LDS", "PRP"}) {
-    std::filesystem::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
-                               folder / (std::string("BRIDGE.") + type));
-  }
-}
-
 TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {
   MenuRun menu;
-  copy_sample_job(menu.folder.path());
+  test_support::copy_example_job(menu.folder.path());
   menu.machine.type("5").press(platform::keys::kEnter).type("0");
   EXPECT_EQ(menu.run(), 0);
   ASSERT_EQ(menu.machine.waits().size(), 3u);
@@ -243,7 +236,7 @@ TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {
 
 TEST(SuiteMenu, SixImportsTheCsvFilesOnlyWhenTheUserSaysYes) {
   MenuRun menu;
-  copy_sample_job(menu.folder.path());
+  test_support::copy_example_job(menu.folder.path());
   std::filesystem::path properties = menu.folder.path() / "BRIDGE.PRP";
   std::string before = test_support::file_bytes(properties);
   menu.machine.type("5").press(platform::keys::kEnter);
