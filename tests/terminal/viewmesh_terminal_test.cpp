@@ -1,14 +1,16 @@
 // ViewMesh through the real TARVELO in tmux. What its pictures cost in a terminal is
 // tests/benchmarks/viewmesh_terminal_benchmark.cpp.
-#include <png.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/grey_png.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/braille_cells.h"
 #include "tests/terminal/portal_job.h"
@@ -61,15 +63,13 @@ TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   tmux.send_keys({"F12"});
   const fs::path capture = folder.path() / "PORTAL-screen-1.png";
   ASSERT_TRUE(tmux.wait_for_text("Screen saved in " + capture.string())) << tmux.screen_text();
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, capture.c_str()));
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 350u);
-  image.format = PNG_FORMAT_GRAY;
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](png_byte b) { return b != 0; }), 500);
+  std::optional<test_support::GreyPicture> picture = test_support::read_grey_png(capture);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 640);
+  EXPECT_EQ(picture->height, 350);
+  const std::vector<std::uint8_t>& pixels = picture->grey;
+  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](std::uint8_t b) { return b != 0; }),
+            500);
   // The notice goes after a moment; the picture is whole again.
   ASSERT_TRUE(tmux.wait_for([](const std::vector<std::string>& rows) {
     return !rows.empty() && rows.back().find("Long=  10") != std::string::npos;

@@ -1,7 +1,5 @@
 #include "platform/terminal/screen_capture.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,27 +8,11 @@
 #include <vector>
 
 #include "tests/support/disk_files.h"
+#include "tests/support/grey_png.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform::terminal {
 namespace {
-
-struct Decoded {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> grey;  // one byte a pixel
-};
-
-// Reads a PNG back with libpng's own reader.
-Decoded decode_png(const std::string& name) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!::png_image_begin_read_from_file(&image, name.c_str())) return {};
-  image.format = PNG_FORMAT_GRAY;
-  Decoded decoded{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  decoded.grey.resize(PNG_IMAGE_SIZE(image));
-  if (!::png_image_finish_read(&image, nullptr, decoded.grey.data(), 0, nullptr)) return {};
-  return decoded;
-}
 
 class NoProbe : public display::DisplayProbe {
   std::optional<display::CombinationCodes> combination_codes() override { return std::nullopt; }
@@ -65,7 +47,8 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
     display.graphics().set_pixel(5, display.graphics().height() - 1, 4);
     std::optional<std::string> image = capture_screen(display, text);
     ASSERT_TRUE(image);
-    Decoded decoded = decode_png(*image);
+    test_support::GreyPicture decoded =
+        test_support::read_grey_png(*image).value_or(test_support::GreyPicture{});
     ASSERT_EQ(decoded.width, 640);
     ASSERT_EQ(decoded.height, display.graphics().height());
     EXPECT_EQ(decoded.grey[639], 255);                      // the line in white
@@ -112,7 +95,8 @@ TEST(ScreenCapture, ThePngHoldsTheTextInItsCellsAndThePixelsShape) {
     screen.print("Long=");
     std::optional<std::string> name = capture_screen(display, TextScreen{});
     ASSERT_TRUE(name);
-    Decoded decoded = decode_png(*name);
+    test_support::GreyPicture decoded =
+        test_support::read_grey_png(*name).value_or(test_support::GreyPicture{});
     ASSERT_EQ(decoded.width, screen.width());
     ASSERT_EQ(decoded.height, screen.height());
     // Only the cells of the five characters are lit, and each of them is.
