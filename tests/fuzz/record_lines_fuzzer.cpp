@@ -15,6 +15,8 @@
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
+#include "common/record_line.h"
+#include "common/record_list.h"
 #include "common/text/number_reading.h"
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"

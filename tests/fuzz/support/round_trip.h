@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/control.h"
 #include "common/program_frame.h"
-#include "common/record_line.h"
 #include "tests/fuzz/support/memory_pc.h"
 #include "tests/support/program_run.h"
 
