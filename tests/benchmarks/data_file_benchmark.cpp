@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "briskan/briskan.h"
@@ -17,11 +16,13 @@
 #include "common/program_frame.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/bandwidth.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/fuzz/support/memory_pc.h"
+#include "tests/fuzz/support/mesh_in_list_order.h"
+#include "tests/fuzz/support/round_trip.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,21 +31,15 @@ namespace {
 std::string file_at_limits(const std::string& extension) {
   test_support::TempFolder folder;
   benchmarks::write_job_at_limits(folder.path());
-  std::ifstream in(folder.path() / ("LIMITS." + extension), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return test_support::file_bytes(folder.path() / ("LIMITS." + extension));
 }
 
-// A program started on the job JOB.JOB, its data file in memory.
-template <class Program>
-struct Started {
-  explicit Started(const std::string& extension) : bytes(file_at_limits(extension)) {
-    program.frame().start_up(test_support::launch_block("JOB.JOB"));
-    machine.disk().put(program.frame().data_file_name(), bytes);
-  }
-  fuzz_support::MemoryPc machine;
-  Program program{machine.pc()};
-  std::string bytes;
-};
+// The file at the limits put in memory as the data file of the frame: its bytes.
+std::string put_file_at_limits(fuzz_support::StartedFrame& job, const std::string& extension) {
+  std::string bytes = file_at_limits(extension);
+  job.machine().disk().put(job.frame().data_file_name(), bytes);
+  return bytes;
+}
 
 void count_bytes(benchmark::State& state, std::size_t size) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -79,50 +74,51 @@ void read_numbers_only(benchmark::State& state, const std::string& bytes) {
 }
 
 // A data file of a program: how it is read and written, and the records it fills.
-template <class Program, class Records>
+template <class Records>
 struct DataFile {
   const char* extension;
+  const common::ProgramTraits& (*traits)();
   void (*read)(common::ProgramFrame&, Records&);
   void (*write)(common::ProgramFrame&, Records&);
 };
 
-template <class Program, class Records>
-void read_each_time(benchmark::State& state, const DataFile<Program, Records>& file) {
-  Started<Program> job(file.extension);
+template <class Records>
+void read_each_time(benchmark::State& state, const DataFile<Records>& file) {
+  fuzz_support::StartedFrame job(file.traits());
+  const std::string bytes = put_file_at_limits(job, file.extension);
   Records records;
-  for (auto _ : state) file.read(job.program.frame(), records);
-  count_bytes(state, job.bytes.size());
+  for (auto _ : state) file.read(job.frame(), records);
+  count_bytes(state, bytes.size());
 }
 
-template <class Program, class Records>
-void write_each_time(benchmark::State& state, const DataFile<Program, Records>& file) {
-  Started<Program> job(file.extension);
+template <class Records>
+void write_each_time(benchmark::State& state, const DataFile<Records>& file) {
+  fuzz_support::StartedFrame job(file.traits());
+  const std::string bytes = put_file_at_limits(job, file.extension);
   Records records;
-  file.read(job.program.frame(), records);
-  for (auto _ : state) file.write(job.program.frame(), records);
-  count_bytes(state, job.bytes.size());
+  file.read(job.frame(), records);
+  for (auto _ : state) file.write(job.frame(), records);
+  count_bytes(state, bytes.size());
 }
 
-const DataFile<tarvelo::Tarvelo, tarvelo::MeshRecords> kMeshFile{
-    "MSH",
+const DataFile<tarvelo::MeshRecords> kMeshFile{
+    "MSH", tarvelo::tarvelo_traits,
     [](common::ProgramFrame& frame, tarvelo::MeshRecords& mesh) {
       tarvelo::read_mesh_file(frame, mesh);
     },
     [](common::ProgramFrame& frame, tarvelo::MeshRecords& mesh) {
-      tarvelo::NodeList in_list_order{};
-      tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
-      tarvelo::write_mesh_file(frame, mesh, in_list_order);
+      fuzz_support::write_mesh_in_list_order(frame, mesh);
     }};
-const DataFile<briskan::Briskan, briskan::LoadCaseSet> kLoadFile{
-    "LDS",
+const DataFile<briskan::LoadCaseSet> kLoadFile{
+    "LDS", briskan::briskan_traits,
     [](common::ProgramFrame& frame, briskan::LoadCaseSet& cases) {
       briskan::read_load_file(frame, cases);
     },
     [](common::ProgramFrame& frame, briskan::LoadCaseSet& cases) {
       briskan::write_load_file(frame, cases);
     }};
-const DataFile<quendol::Quendol, quendol::PropertyRecords> kPropertyFile{
-    "PRP",
+const DataFile<quendol::PropertyRecords> kPropertyFile{
+    "PRP", quendol::quendol_traits,
     [](common::ProgramFrame& frame, quendol::PropertyRecords& records) {
       quendol::read_property_file(frame, records);
     },

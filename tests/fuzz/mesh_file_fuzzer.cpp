@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tarvelo/bandwidth.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
+#include "tests/fuzz/support/mesh_in_list_order.h"
 #include "tests/fuzz/support/round_trip.h"
 
 namespace {
@@ -16,18 +16,12 @@ bool same_mesh(const MeshRecords& a, const MeshRecords& b) {
   return a.nodes == b.nodes && a.members == b.members;
 }
 
-void write_in_list_order(common::ProgramFrame& frame, const MeshRecords& mesh) {
-  tarvelo::NodeList in_list_order{};
-  tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
-  tarvelo::write_mesh_file(frame, mesh, in_list_order);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_support::check_round_trip<MeshRecords>(
       std::string_view(reinterpret_cast<const char*>(data), size), tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      write_in_list_order, same_mesh);
+      fuzz_support::write_mesh_in_list_order, same_mesh);
   return 0;
 }

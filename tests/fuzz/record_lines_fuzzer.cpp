@@ -15,13 +15,15 @@
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
+#include "common/record_line.h"
+#include "common/record_list.h"
 #include "common/text/number_reading.h"
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/bandwidth.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
+#include "tests/fuzz/support/mesh_in_list_order.h"
 #include "tests/fuzz/support/round_trip.h"
 
 namespace {
@@ -97,21 +99,14 @@ void check(Records& typed, const common::ProgramTraits& traits, Read read, Write
   again = kUnread;
   cut = kUnread;
 
-  write(frame, typed);
-  const std::string filed = machine.disk().file(file_name);
-  auto read_file = [&](Records& records) {
-    if (fuzz_support::read_as_the_program_does([&] { read(frame, records); }) !=
-        fuzz_support::Reading::whole) {
-      fuzz_support::fault("the filed records do not read back");
-    }
-  };
-  read_file(again);
-  if (!same(typed, again)) fuzz_support::fault("the records read back differ");
-  write(frame, again);
-  if (machine.disk().file(file_name) != filed) fuzz_support::fault("filed again, the bytes differ");
+  const std::string filed =
+      fuzz_support::file_and_read_back(started, typed, again, read, write, same);
 
   machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
-  read_file(cut);
+  if (fuzz_support::read_as_the_program_does([&] { read(frame, cut); }) !=
+      fuzz_support::Reading::whole) {
+    fuzz_support::fault("the filed records do not read back");
+  }
   if (!same(again, cut)) fuzz_support::fault("cut at their trailing blanks, the records differ");
   if (!frame.messages().fit_notices.empty()) fuzz_support::fault("a value changed to fit");
 }
@@ -125,11 +120,7 @@ void check_mesh(FuzzedDataProvider& input) {
   check(
       typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      [](common::ProgramFrame& frame, const MeshRecords& mesh) {
-        tarvelo::NodeList in_list_order{};
-        tarvelo::fill_identity(in_list_order, tarvelo::kNodeLimit);
-        tarvelo::write_mesh_file(frame, mesh, in_list_order);
-      },
+      fuzz_support::write_mesh_in_list_order,
       [](const MeshRecords& a, const MeshRecords& b) {
         return same_records(a.nodes, b.nodes) && same_records(a.members, b.members);
       });

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -13,6 +12,8 @@
 
 #include "launcher/exchange_commands.h"
 #include "platform/command_run.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -23,11 +24,6 @@ using launcher::Exchange;
 
 // Its first start makes the profile, which takes a while on a slow machine.
 constexpr double kConversionSeconds = 300;
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> files_in(const fs::path& folder, const std::string& ending) {
   std::vector<std::string> files;
@@ -41,10 +37,7 @@ class SpreadsheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string(SUITE_SOFFICE).empty()) GTEST_SKIP() << "LibreOffice is not installed";
-    for (const char* type : {"MSH", "LDS", "PRP"}) {
-      fs::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
-                    job.path() / (std::string("PORTAL.") + type));
-    }
+    test_support::copy_example_job(job.path(), "PORTAL", "PORTAL");
   }
 
   // One run of the spreadsheet over all the files, in a profile of the test's own and with
@@ -73,7 +66,7 @@ class SpreadsheetTest : public ::testing::Test {
   std::vector<std::string> data_files() const {
     std::vector<std::string> bytes;
     for (const char* type : {"MSH", "LDS", "PRP"}) {
-      bytes.push_back(bytes_of(job.path() / (std::string("PORTAL.") + type)));
+      bytes.push_back(test_support::file_bytes(job.path() / (std::string("PORTAL.") + type)));
     }
     return bytes;
   }
@@ -115,9 +108,11 @@ TEST_F(SpreadsheetTest, TheSampleJobComesBackByteForByteThroughLibreOfficeCalc) 
           files_in(documents, ".ods"));
   // The spreadsheet wrote them its own way: quoted texts and plain numbers, and in the German
   // locale semicolons and decimal commas.
-  EXPECT_NE(bytes_of(commas / "PORTAL-properties.csv").find("\"HEB200\",78.5,210000000,"),
-            std::string::npos);
-  EXPECT_NE(bytes_of(semicolons / "PORTAL-properties.csv").find("\"HEB200\";78,5;210000000;"),
+  EXPECT_NE(
+      test_support::file_bytes(commas / "PORTAL-properties.csv").find("\"HEB200\",78.5,210000000,"),
+      std::string::npos);
+  EXPECT_NE(test_support::file_bytes(semicolons / "PORTAL-properties.csv")
+                .find("\"HEB200\";78,5;210000000;"),
             std::string::npos);
 
   for (const fs::path& from : {commas, semicolons}) {

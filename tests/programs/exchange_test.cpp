@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -13,6 +12,8 @@
 
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -22,15 +23,6 @@ namespace fs = std::filesystem;
 using launcher::Exchange;
 
 const char* const kDataFiles[] = {"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"};
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // The first lines of a file, each with its line end.
 std::string first_lines(const std::string& bytes, int count) {
@@ -64,15 +56,12 @@ struct Job {
 
   // The files of an example job, under the name BRIDGE.
   void copy_example(const std::string& name) {
-    for (const char* type : {"MSH", "LDS", "PRP"}) {
-      fs::copy_file(std::string(SUITE_EXAMPLES) + "/" + name + "." + type,
-                    file(std::string("BRIDGE.") + type));
-    }
+    test_support::copy_example_job(folder.path(), name);
   }
 
   std::vector<std::string> data_files() const {
     std::vector<std::string> bytes;
-    for (const char* name : kDataFiles) bytes.push_back(bytes_of(file(name)));
+    for (const char* name : kDataFiles) bytes.push_back(test_support::file_bytes(file(name)));
     return bytes;
   }
 
@@ -126,15 +115,15 @@ TEST(Exchange, TheSampleJobGoesOutAsCsvFilesInTheRecordsOwnWords) {
   EXPECT_EQ(exported.lines, kSampleWritten);
   EXPECT_EQ(exported.status, 0);
   EXPECT_EQ(exported.errors, "");
-  EXPECT_EQ(first_lines(bytes_of(job.file("BRIDGE-nodes.csv")), 2),
+  EXPECT_EQ(first_lines(test_support::file_bytes(job.file("BRIDGE-nodes.csv")), 2),
             "node,x,y,z,lateral x,lateral y,lateral z,rotation x,rotation y,rotation z\r\n"
             "1,12,0,6,1,1,1,1,1,1\r\n");
-  EXPECT_EQ(bytes_of(job.file("BRIDGE-load-cases.csv")),
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE-load-cases.csv")),
             "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n");
-  EXPECT_EQ(first_lines(bytes_of(job.file("BRIDGE-member-loads.csv")), 2),
+  EXPECT_EQ(first_lines(test_support::file_bytes(job.file("BRIDGE-member-loads.csv")), 2),
             "case,begin node,end node,begin intensity,end intensity,direction\r\n"
             "1,5,7,-1.2,-1.2,YP\r\n");
-  EXPECT_EQ(first_lines(bytes_of(job.file("BRIDGE-properties.csv")), 2),
+  EXPECT_EQ(first_lines(test_support::file_bytes(job.file("BRIDGE-properties.csv")), 2),
             "member type,density,Young's modulus,shear modulus,cross-section area,Iyy,Izz,"
             "torsion constant\r\nHEB200,78.5,2.1E+08,8.1E+07,.00781,5.696E-05,2.003E-05,5.93E-07"
             "\r\n");
@@ -144,20 +133,22 @@ TEST(Exchange, TheSampleJobGoesOutAsCsvFilesInTheRecordsOwnWords) {
 // quote or a PC character above ASCII, a members' weight setting of 2 as a hand-made load
 // file may hold it, numbers as the editor lets the user type them ("10.50", "." and "-").
 void write_odd_job(const Job& job) {
-  put(job.file("BRIDGE.MSH"),
-      " 3 \r\n"
-      "  1        0        0        0 1 1 1 1 1 1\r\n"
-      "                                          \r\n"
-      "  2    10.50        .        - 0 0 0 0 0 0\r\n"
-      " 2 \r\n"
-      "  1   2 1 1   12.5 A,B      \r\n"
-      "  2   1 0 0      0 O\"NEIL   \r\n");
-  put(job.file("BRIDGE.LDS"),
+  test_support::put_bytes(job.file("BRIDGE.MSH"),
+                          " 3 \r\n"
+                          "  1        0        0        0 1 1 1 1 1 1\r\n"
+                          "                                          \r\n"
+                          "  2    10.50        .        - 0 0 0 0 0 0\r\n"
+                          " 2 \r\n"
+                          "  1   2 1 1   12.5 A,B      \r\n"
+                          "  2   1 0 0      0 O\"NEIL   \r\n");
+  test_support::put_bytes(
+      job.file("BRIDGE.LDS"),
       " 1 \r\n"
       " 1  1  2 \r\n"
       "  2           0  -1.234E+30           0           0           0           0\r\n"
       "  1   2        -1.2             ya\r\n");
-  put(job.file("BRIDGE.PRP"),
+  test_support::put_bytes(
+      job.file("BRIDGE.PRP"),
       " 2\r\n"
       "A,B      ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05   5.93E-07 \r\n"
       "\x9A"
@@ -364,7 +355,7 @@ TEST(Exchange, ImportRefusesEachProblemOnItsLineAndWritesNothing) {
     std::vector<ino_t> files = job.data_file_nodes();
     fs::path changed = job.file(std::string("BRIDGE-") + c.list + ".csv");
     if (c.bytes) {
-      put(changed, *c.bytes);
+      test_support::put_bytes(changed, *c.bytes);
     } else {
       fs::remove(changed);
     }
@@ -446,12 +437,12 @@ TEST(Exchange, WhatSpreadsheetsWriteIsTakenAsItComes) {
     Job job;
     job.copy_example("PORTAL");
     ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-    std::string before = bytes_of(job.file("BRIDGE.PRP"));
+    std::string before = test_support::file_bytes(job.file("BRIDGE.PRP"));
     fs::path csv = job.file("BRIDGE-properties.csv");
-    put(csv, form.from_exported(bytes_of(csv)));
+    test_support::put_bytes(csv, form.from_exported(test_support::file_bytes(csv)));
     Ran imported = job.run(Exchange::from_csv);
     EXPECT_EQ(imported.lines, kSampleImported) << form.what;
-    EXPECT_EQ(bytes_of(job.file("BRIDGE.PRP")), before) << form.what;
+    EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")), before) << form.what;
   }
 }
 
@@ -463,10 +454,12 @@ TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  put(job.file("BRIDGE-properties.csv"),
+  test_support::put_bytes(
+      job.file("BRIDGE-properties.csv"),
       kPropertyHeader +
           "\r\n\"  HEB\r\n200\",78.50,2.1E+08,8.1E+07,.00781,5.696E-05,2.003E-05,\r\n");
-  put(job.file("BRIDGE-nodes.csv"),
+  test_support::put_bytes(
+      job.file("BRIDGE-nodes.csv"),
       kNodeHeader +
           "\r\n1,123456789,0,6,1,1,1,1,1,1\r\n,,,,,,,,,\r\n3,1.5,-0.25,0.0012345,0,0,0,0,0,0\r\n");
   Ran imported = job.run(Exchange::from_csv);
@@ -475,13 +468,13 @@ TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
             "BRIDGE-nodes.csv:2: node 1: 123456789 stored as 1.23E+08 to fit its field");
   EXPECT_EQ(imported.lines[1], "BRIDGE.MSH: written: 3 nodes and 15 members");
   EXPECT_EQ(imported.status, 0);
-  std::string mesh = bytes_of(job.file("BRIDGE.MSH"));
+  std::string mesh = test_support::file_bytes(job.file("BRIDGE.MSH"));
   EXPECT_EQ(mesh.substr(0, 5 + 3 * 44),
             " 3 \r\n"
             "  1 1.23E+08        0        6 1 1 1 1 1 1\r\n"
             "                                          \r\n"
             "  3      1.5     -.25 .0012345 0 0 0 0 0 0\r\n");
-  EXPECT_EQ(bytes_of(job.file("BRIDGE.PRP")),
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")),
             " 1\r\nHEB  200 ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05" +
                 std::string(12, ' ') + "\r\n");
 }
@@ -492,13 +485,13 @@ TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
   Job job;
   write_odd_job(job);
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  std::string nodes = bytes_of(job.file("BRIDGE-nodes.csv"));
+  std::string nodes = test_support::file_bytes(job.file("BRIDGE-nodes.csv"));
   ASSERT_NE(nodes.find("\r\n2,10.50,.,-,"), std::string::npos);
   nodes = replaced(nodes, "\r\n2,10.50,.,-,", "\r\n2,10.5,.,-,");
   nodes = replaced(nodes, "\r\n1,0,0,0,", "\r\n1,0.50,0,0,");
-  put(job.file("BRIDGE-nodes.csv"), nodes);
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"), nodes);
   ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
-  EXPECT_EQ(bytes_of(job.file("BRIDGE.MSH")).substr(0, 5 + 3 * 44),
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.MSH")).substr(0, 5 + 3 * 44),
             " 3 \r\n"
             "  1       .5        0        0 1 1 1 1 1 1\r\n"
             "                                          \r\n"
@@ -510,11 +503,12 @@ TEST(Exchange, ALoadCaseWithoutLoadsIsDroppedAndTold) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  put(job.file("BRIDGE-load-cases.csv"),
-      "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
-  put(job.file("BRIDGE-node-loads.csv"), kNodeLoadHeader + "\r\n3,6,0,-5,0,0,0,0\r\n");
-  put(job.file("BRIDGE-member-loads.csv"),
-      "case,begin node,end node,begin intensity,end intensity,direction\r\n");
+  test_support::put_bytes(job.file("BRIDGE-load-cases.csv"),
+                          "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
+  test_support::put_bytes(job.file("BRIDGE-node-loads.csv"),
+                          kNodeLoadHeader + "\r\n3,6,0,-5,0,0,0,0\r\n");
+  test_support::put_bytes(job.file("BRIDGE-member-loads.csv"),
+                          "case,begin node,end node,begin intensity,end intensity,direction\r\n");
   Ran imported = job.run(Exchange::from_csv);
   EXPECT_EQ(imported.lines,
             (std::vector<std::string>{
@@ -525,7 +519,7 @@ TEST(Exchange, ALoadCaseWithoutLoadsIsDroppedAndTold) {
                 "BRIDGE.MSH: written: 10 nodes and 15 members",
                 "BRIDGE.LDS: written: 1 load case, 1 node load and 0 member loads",
                 "BRIDGE.PRP: written: 4 property records", "job check: no faults"}));
-  EXPECT_EQ(bytes_of(job.file("BRIDGE.LDS")),
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.LDS")),
             " 1 \r\n 1  0  2 \r\n  6           0          -5           0           0           0 "
             "          0\r\n");
 }
@@ -553,7 +547,8 @@ TEST(Exchange, AWriteProtectedDataFileRefusesTheImportWithNothingWritten) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  put(job.file("BRIDGE-nodes.csv"), kNodeHeader + "\r\n1,0,0,0,1,1,1,1,1,1\r\n");
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"),
+                          kNodeHeader + "\r\n1,0,0,0,1,1,1,1,1,1\r\n");
   std::vector<std::string> before = job.data_files();
   std::vector<ino_t> files = job.data_file_nodes();
   fs::permissions(job.file("BRIDGE.PRP"),
@@ -575,7 +570,7 @@ TEST(Exchange, AWriteProtectedDataFileRefusesTheImportWithNothingWritten) {
 TEST(Exchange, AWriteProtectedCsvFileRefusesTheExportWithNothingWritten) {
   Job job;
   job.copy_example("PORTAL");
-  put(job.file("BRIDGE-properties.csv"), "old\r\n");
+  test_support::put_bytes(job.file("BRIDGE-properties.csv"), "old\r\n");
   fs::permissions(job.file("BRIDGE-properties.csv"), fs::perms::owner_read);
   Ran exported = job.run(Exchange::to_csv);
   EXPECT_EQ(exported.lines, std::vector<std::string>{"BRIDGE-properties.csv: cannot be written: "
@@ -584,7 +579,7 @@ TEST(Exchange, AWriteProtectedCsvFileRefusesTheExportWithNothingWritten) {
   EXPECT_EQ(exported.status, 1);
   EXPECT_EQ(exported.errors, "volmerik: export refused: nothing was written\n");
   EXPECT_FALSE(fs::exists(job.file("BRIDGE-nodes.csv")));
-  EXPECT_EQ(bytes_of(job.file("BRIDGE-properties.csv")), "old\r\n");
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE-properties.csv")), "old\r\n");
 }
 
 TEST(Exchange, ExportWritesWhatTheJobHasAndSaysWhatItLeft) {
@@ -607,7 +602,7 @@ TEST(Exchange, ExportWritesWhatTheJobHasAndSaysWhatItLeft) {
 TEST(Exchange, AFileItsProgramCannotReadRefusesTheExport) {
   Job job;
   job.copy_example("PORTAL");
-  put(job.file("BRIDGE.MSH"), "many\r\n");
+  test_support::put_bytes(job.file("BRIDGE.MSH"), "many\r\n");
   Ran exported = job.run(Exchange::to_csv);
   EXPECT_EQ(exported.lines, std::vector<std::string>{"BRIDGE.MSH:1: cannot be read: no number "
                                                      "where a count belongs (failure 13 at step "

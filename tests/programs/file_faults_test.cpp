@@ -13,6 +13,7 @@
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/property_lines.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_faults.h"
@@ -250,10 +251,6 @@ TEST_F(FileFaultTest, AFullDiskUnderAFileWrittenInPlaceLeavesTheOldBytesWhole) {
   fs::create_hard_link(disk / "BRIDGE.PRP", disk / "COPY.PRP");
   machine.write_file("SIXTY.PRP", sixty);
   fs::path filler = disk / "filler";
-  auto file_bytes = [](const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
 
   // The sixty records are read from one job and saved into the other.
   quendol::Quendol program(machine.pc());
@@ -265,14 +262,14 @@ TEST_F(FileFaultTest, AFullDiskUnderAFileWrittenInPlaceLeavesTheOldBytesWhole) {
   machine.type("9");
   machine.then([&] {
     EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
-    EXPECT_EQ(file_bytes(disk / "BRIDGE.PRP"), kOneType);
+    EXPECT_EQ(test_support::file_bytes(disk / "BRIDGE.PRP"), kOneType);
     fs::remove(filler);
   });
   machine.press(kEnter).type("0Y");
   program.run(test_support::launch_block("SIXTY.JOB"));
   EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(file_bytes(disk / "BRIDGE.PRP"), sixty);
-  EXPECT_EQ(file_bytes(disk / "COPY.PRP"), sixty);
+  EXPECT_EQ(test_support::file_bytes(disk / "BRIDGE.PRP"), sixty);
+  EXPECT_EQ(test_support::file_bytes(disk / "COPY.PRP"), sixty);
 }
 
 }  // namespace

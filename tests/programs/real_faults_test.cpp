@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "launcher/exchange_commands.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_faults.h"
 
@@ -29,11 +30,10 @@ TEST_F(RealFaultTest, AnImportThatFillsTheDiskWritesNoneOfTheJobsFiles) {
   test_support::Mount disk(run.folder.path(), "size=64k");
   if (!disk.mounted()) GTEST_SKIP() << "no tmpfs mount here";
   fs::path folder = run.folder.path();
+  test_support::copy_example_job(folder);
   std::vector<std::string> before;
-  for (const char* type : {"MSH", "LDS", "PRP"}) {
-    fs::path file = folder / (std::string("BRIDGE.") + type);
-    fs::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type, file);
-    before.push_back(run.machine.file(file.filename().string()));
+  for (const char* name : {"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"}) {
+    before.push_back(run.machine.file(name));
   }
   std::string job = (folder / "BRIDGE.JOB").string();
   std::ostringstream exported, errors;

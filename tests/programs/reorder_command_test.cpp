@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,20 +24,6 @@ using tarvelo_test::member_file_line;
 using tarvelo_test::mesh_file;
 using tarvelo_test::node_file_line;
 
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> lines_of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 struct Reordered {
   int status;
   std::string output;
@@ -48,7 +34,7 @@ struct Job {
   test_support::TempFolder folder;
   fs::path mesh = folder.path() / "BRIDGE.MSH";
 
-  void write(const std::string& bytes) const { std::ofstream(mesh, std::ios::binary) << bytes; }
+  void write(const std::string& bytes) const { test_support::put_bytes(mesh, bytes); }
   Reordered reorder(double seconds, bool write_it) const {
     std::ostringstream output, errors;
     int status =
@@ -70,12 +56,13 @@ TEST(ReorderCommand, PrintsOneLineAndWritesOnlyWhenAsked) {
   EXPECT_EQ(looked.output, job.mesh.string() + ": bandwidth 9 -> 5 (proven minimum)\n");
   EXPECT_EQ(looked.errors, "");
   EXPECT_EQ(looked.status, 0);
-  EXPECT_EQ(bytes_of(job.mesh), petersen);
+  EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
 
   Reordered written = job.reorder(2, true);
   EXPECT_EQ(written.output, looked.output);
   EXPECT_EQ(written.status, 0);
-  std::vector<std::string> before = lines_of(petersen), after = lines_of(bytes_of(job.mesh));
+  std::vector<std::string> before = test_support::lines_of(petersen),
+                           after = test_support::lines_of(test_support::file_bytes(job.mesh));
   ASSERT_EQ(after.size(), before.size());
   EXPECT_NE(after, before);
   // Only the ten node lines moved.
@@ -84,11 +71,11 @@ TEST(ReorderCommand, PrintsOneLineAndWritesOnlyWhenAsked) {
   EXPECT_EQ(after, before);
 
   // The file written is the best order: nothing left to gain, nothing written.
-  std::string best = bytes_of(job.mesh);
+  std::string best = test_support::file_bytes(job.mesh);
   Reordered again = job.reorder(2, true);
   EXPECT_EQ(again.output, job.mesh.string() + ": bandwidth 5 -> 5 (proven minimum)\n");
   EXPECT_EQ(again.status, 0);
-  EXPECT_EQ(bytes_of(job.mesh), best);
+  EXPECT_EQ(test_support::file_bytes(job.mesh), best);
 }
 
 // Out of time at once: the best candidate order and the bound found without a search.
@@ -125,7 +112,7 @@ TEST(ReorderCommand, AMeshThatCannotBeReadOrReorderedGivesStatusTwoAndWhy) {
     EXPECT_EQ(result.output, "") << c.errors;
     EXPECT_EQ(result.errors, "volmerik: " + job.mesh.string() + c.errors + "\n");
     if (!c.mesh.empty()) {
-      EXPECT_EQ(bytes_of(job.mesh), c.mesh);
+      EXPECT_EQ(test_support::file_bytes(job.mesh), c.mesh);
     }
   }
 }
@@ -154,7 +141,7 @@ TEST(ReorderCommand, AFileTheReaderChangedIsNotWritten) {
                                ":1: Maximum number of nodes is:  128\n" +
                                "volmerik: " + job.mesh.string() +
                                " is not written: it was not read as it stands\n");
-  EXPECT_EQ(bytes_of(job.mesh), bytes);
+  EXPECT_EQ(test_support::file_bytes(job.mesh), bytes);
 }
 
 TEST(ReorderCommand, AFileThatMayNotBeWrittenIsLeftAsItIs) {
@@ -168,7 +155,7 @@ TEST(ReorderCommand, AFileThatMayNotBeWrittenIsLeftAsItIs) {
   EXPECT_EQ(result.output, job.mesh.string() + ": bandwidth 9 -> 5 (proven minimum)\n");
   EXPECT_EQ(result.errors.substr(0, 10 + job.mesh.string().size() + 19),
             "volmerik: " + job.mesh.string() + " cannot be written:");
-  EXPECT_EQ(bytes_of(job.mesh), bytes);
+  EXPECT_EQ(test_support::file_bytes(job.mesh), bytes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/record_kind.h"
 #include "common/record_line.h"
 #include "platform/record_editor/record_editor.h"
+#include "tests/support/mesh_file_lines.h"
 #include "tests/support/program_run.h"
 
 // Mesh file lines and record lines for TARVELO's tests, built from the field texts by hand so
@@ -13,24 +14,10 @@
 namespace tarvelo_test {
 
 using test_support::left;
+using test_support::member_file_line;
+using test_support::mesh_file;
+using test_support::node_file_line;
 using test_support::right;
-
-// A node line of the mesh file: number, x, y, z and the six restraint codes as "111111".
-inline std::string node_file_line(const std::string& number, const std::string& x,
-                                  const std::string& y, const std::string& z,
-                                  const std::string& restraints = "000000") {
-  std::string line = right(number, 3) + " " + right(x, 8) + " " + right(y, 8) + " " + right(z, 8);
-  for (char code : restraints) line += std::string(" ") + code;
-  return line;
-}
-
-// A member line of the mesh file: ends, fixity at each end, roll angle, type.
-inline std::string member_file_line(const std::string& begin, const std::string& end,
-                                    const std::string& type, const std::string& fixity = "11",
-                                    const std::string& roll = "0") {
-  return right(begin, 3) + " " + right(end, 3) + " " + fixity.substr(0, 1) + " " +
-         fixity.substr(1, 1) + " " + right(roll, 6) + " " + left(type, 9);
-}
 
 // The record line that holds a node line's fields at their columns.
 inline std::string node_record(const std::string& file_line) {
@@ -53,16 +40,6 @@ inline std::string member_record(const std::string& file_line) {
     record.replace(columns[i] - 1, widths[i], file_line.substr(file_columns[i] - 1, widths[i]));
   }
   return record;
-}
-
-// The bytes of a mesh file: node count, node lines, member count, member lines.
-inline std::string mesh_file(const std::vector<std::string>& nodes,
-                             const std::vector<std::string>& members) {
-  std::vector<std::string> lines = {std::string(" ").append(std::to_string(nodes.size())) + " "};
-  lines.insert(lines.end(), nodes.begin(), nodes.end());
-  lines.push_back(std::string(" ").append(std::to_string(members.size())) + " ");
-  lines.insert(lines.end(), members.begin(), members.end());
-  return test_support::dos_lines(lines);
 }
 
 // Whether the record editor takes keys, or returns at once as its stand-in does. A test that

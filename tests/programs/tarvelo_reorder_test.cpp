@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "tarvelo/node_graph.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/program_run.h"
 #include "tests/support/structures.h"
 
@@ -30,13 +30,6 @@ const std::string kIndent(20, ' ');
 // A dialog row: its label from column 21, its number in the four columns from 45.
 std::string figure_row(const std::string& label, int value) {
   return kIndent + test_support::left(label, 24) + test_support::right(std::to_string(value), 4);
-}
-
-std::vector<std::string> file_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 class ReorderDialogTest : public ::testing::Test {
@@ -62,8 +55,8 @@ class ReorderDialogTest : public ::testing::Test {
   }
   // The file as written first but for the order of its node lines.
   void expect_only_node_lines_moved(int nodes) const {
-    std::vector<std::string> before = file_lines(written),
-                             after = file_lines(machine.file("BRIDGE.MSH"));
+    std::vector<std::string> before = test_support::lines_of(written),
+                             after = test_support::lines_of(machine.file("BRIDGE.MSH"));
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[0], before[0]);
     auto first = static_cast<std::ptrdiff_t>(1), end = static_cast<std::ptrdiff_t>(1 + nodes);

@@ -20,20 +20,23 @@ bool Mount::remount(bool read_only) {
   return ::mount("suite-test", folder_.c_str(), "tmpfs", flags, nullptr) == 0;
 }
 
+namespace {
+
+// The command search path as it stands, "" when there is none.
+std::string search_path() {
+  const char* path = std::getenv("PATH");
+  return path ? path : "";
+}
+
+}  // namespace
+
 void fill_up(const std::filesystem::path& filler) {
   std::ofstream fill(filler, std::ios::binary);
   std::string block(4096, 'x');
   while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
 }
 
-SearchPath::SearchPath(const std::filesystem::path& folder, bool alone) {
-  const char* path = std::getenv("PATH");
-  saved_ = path ? path : "";
-  ::setenv("PATH", alone ? folder.c_str() : (folder.string() + ":" + saved_).c_str(), 1);
-}
-
-SearchPath::~SearchPath() {
-  ::setenv("PATH", saved_.c_str(), 1);
-}
+SearchPath::SearchPath(const std::filesystem::path& folder, bool alone)
+    : path_("PATH", alone ? folder.string() : folder.string() + ":" + search_path()) {}
 
 }  // namespace test_support

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/environment_variable.h"
+
 // Real faults of the machine for the tests: a small disk of the test's own that can fill up
 // or turn read-only, and a command search path of the test's choosing.
 namespace test_support {
@@ -31,12 +33,9 @@ void fill_up(const std::filesystem::path& filler);
 class SearchPath {
  public:
   SearchPath(const std::filesystem::path& folder, bool alone);
-  ~SearchPath();
-  SearchPath(const SearchPath&) = delete;
-  SearchPath& operator=(const SearchPath&) = delete;
 
  private:
-  std::string saved_;
+  EnvironmentVariable path_;
 };
 
 }  // namespace test_support

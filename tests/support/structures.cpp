@@ -7,7 +7,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "tests/support/program_run.h"
+#include "common/record_list.h"
+#include "tarvelo/mesh_records.h"
+#include "tests/support/mesh_file_lines.h"
 
 namespace test_support {
 namespace {
@@ -34,17 +36,45 @@ std::string coordinate(double value) {
 
 std::string node_line(const Structure& structure, int number) {
   const auto& [x, y, z] = structure.nodes[static_cast<std::size_t>(number - 1)];
-  return right(std::to_string(number), 3) + " " + right(coordinate(x), 8) + " " +
-         right(coordinate(y), 8) + " " + right(coordinate(z), 8) + " 0 0 0 0 0 0";
+  return node_file_line(std::to_string(number), coordinate(x), coordinate(y), coordinate(z));
 }
 
 std::string member_line(int begin, int end) {
-  return right(std::to_string(begin), 3) + " " + right(std::to_string(end), 3) + " 1 1      0 " +
-         left("BEAM", 9);
+  return member_file_line(std::to_string(begin), std::to_string(end), "BEAM");
 }
 
-std::string count_line(int count) {
-  return std::string(" ").append(std::to_string(count)).append(" ");
+// A mesh file line's fields put into a record line, each at its column there.
+void put_file_line(common::RecordLine& line, const std::string& file_line,
+                   const common::RecordKind& kind, const common::FileLayout& layout) {
+  for (std::size_t i = 0; i < kind.fields.size(); ++i) {
+    const common::FieldTriple& in_file = layout.fields[i];
+    common::field_put(line,
+                      file_line.substr(static_cast<std::size_t>(in_file.column - 1),
+                                       static_cast<std::size_t>(in_file.width)),
+                      kind.fields[i]);
+  }
+}
+
+// The records of the structure, node n of the order as node record n.
+common::RecordList node_records(const Structure& structure, const std::vector<int>& order) {
+  common::RecordList lines(tarvelo::node_kind(), tarvelo::kNodeLimit);
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    put_file_line(lines.record(static_cast<int>(n) + 1), node_line(structure, order[n]),
+                  tarvelo::node_kind(), tarvelo::node_file_layout());
+  }
+  lines.set_count(static_cast<int>(order.size()));
+  return lines;
+}
+
+common::RecordList member_records(const Structure& structure) {
+  common::RecordList lines(tarvelo::member_kind(), tarvelo::kMemberLimit);
+  for (std::size_t m = 0; m < structure.members.size(); ++m) {
+    const auto& [begin, end] = structure.members[m];
+    put_file_line(lines.record(static_cast<int>(m) + 1), member_line(begin, end),
+                  tarvelo::member_kind(), tarvelo::member_file_layout());
+  }
+  lines.set_count(structure.member_count());
+  return lines;
 }
 
 }  // namespace
@@ -291,39 +321,6 @@ std::vector<int> made_order(int nodes) {
   return order;
 }
 
-common::RecordList node_records(const Structure& structure, const std::vector<int>& order) {
-  common::RecordList lines(tarvelo::node_kind(), tarvelo::kNodeLimit);
-  for (std::size_t n = 0; n < order.size(); ++n) {
-    std::string file_line = node_line(structure, order[n]);
-    common::RecordLine& line = lines.record(static_cast<int>(n) + 1);
-    const int file_columns[] = {1, 5, 14, 23, 32, 34, 36, 38, 40, 42};
-    const int columns[] = {7, 12, 21, 30, 40, 42, 44, 48, 50, 52};
-    const int widths[] = {3, 8, 8, 8, 1, 1, 1, 1, 1, 1};
-    for (int i = 0; i < 10; ++i) {
-      common::field_put(line, file_line.substr(file_columns[i] - 1, widths[i]), columns[i],
-                        widths[i], true);
-    }
-  }
-  lines.set_count(static_cast<int>(order.size()));
-  return lines;
-}
-
-common::RecordList member_records(const Structure& structure) {
-  common::RecordList lines(tarvelo::member_kind(), tarvelo::kMemberLimit);
-  for (std::size_t m = 0; m < structure.members.size(); ++m) {
-    const auto& [begin, end] = structure.members[m];
-    common::RecordLine& line = lines.record(static_cast<int>(m) + 1);
-    common::field_put(line, std::to_string(begin), 7, 3, true);
-    common::field_put(line, std::to_string(end), 11, 3, true);
-    common::field_put(line, "1", 18, 1, true);
-    common::field_put(line, "1", 23, 1, true);
-    common::field_put(line, "0", 28, 6, true);
-    common::field_put(line, "BEAM", 37, 9, false);
-  }
-  lines.set_count(structure.member_count());
-  return lines;
-}
-
 tarvelo::BandwidthLists structure_lists(const Structure& structure, const std::vector<int>& order) {
   tarvelo::BandwidthLists lists;
   tarvelo::fill_lists(lists, node_records(structure, order), member_records(structure));
@@ -331,11 +328,11 @@ tarvelo::BandwidthLists structure_lists(const Structure& structure, const std::v
 }
 
 std::string mesh_file_bytes(const Structure& structure, const std::vector<int>& order) {
-  std::vector<std::string> lines = {count_line(static_cast<int>(order.size()))};
-  for (int number : order) lines.push_back(node_line(structure, number));
-  lines.push_back(count_line(structure.member_count()));
-  for (const auto& [begin, end] : structure.members) lines.push_back(member_line(begin, end));
-  return dos_lines(lines);
+  std::vector<std::string> nodes;
+  for (int number : order) nodes.push_back(node_line(structure, number));
+  std::vector<std::string> members;
+  for (const auto& [begin, end] : structure.members) members.push_back(member_line(begin, end));
+  return mesh_file(nodes, members);
 }
 
 }  // namespace test_support

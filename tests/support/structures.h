@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/record_list.h"
 #include "tarvelo/bandwidth.h"
 
 // Structures made up for the bandwidth tests and figures: grids, frames and trusses as a
@@ -53,10 +52,6 @@ Structure petersen();
 // stands is a poor one; and the order as made.
 std::vector<int> shuffled_order(int nodes, unsigned seed = 1989);
 std::vector<int> made_order(int nodes);
-
-// The records of the structure, node n of the order as node record n.
-common::RecordList node_records(const Structure& structure, const std::vector<int>& order);
-common::RecordList member_records(const Structure& structure);
 
 // The bandwidth lists of the structure with its node records in the order given, filled as
 // the dialogs fill them.

@@ -19,6 +19,7 @@ std::vector<char*> argument_pointers(std::vector<std::string>& strings) {
 CommandOutput command_output(std::vector<std::string> arguments) {
   int output[2];
   if (::pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  std::vector<char*> argv = argument_pointers(arguments);
   pid_t child = ::fork();
   if (child == 0) {
     ::dup2(output[1], STDOUT_FILENO);
@@ -26,7 +27,6 @@ CommandOutput command_output(std::vector<std::string> arguments) {
     ::close(output[1]);
     ::setenv("LANG", "C.UTF-8", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<char*> argv = argument_pointers(arguments);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }

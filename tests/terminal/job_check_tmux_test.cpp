@@ -6,11 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
+#include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/pty_terminal.h"
 
@@ -65,17 +64,12 @@ class Tmux {
   fs::path socket_;
 };
 
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(JobCheckInTmux, TheSuiteMenusCheckShowsTheListAndWritesItBesideTheJob) {
   test_support::TempFolder folder;
   for (const char* name : {"SHED.JOB", "SHED.MSH", "SHED.LDS", "SHED.PRP"}) {
     fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
   }
-  std::string mesh = bytes_of(folder.path() / "SHED.MSH");
+  std::string mesh = test_support::file_bytes(folder.path() / "SHED.MSH");
   Tmux tmux(folder.path(), suite_binary("volmerik").string() + " SHED.JOB");
   ASSERT_TRUE(tmux.wait_for("4) CHECK    - the job's three files together")) << tmux.screen();
 
@@ -103,7 +97,7 @@ TEST(JobCheckInTmux, TheSuiteMenusCheckShowsTheListAndWritesItBesideTheJob) {
   tmux.send("0");
   EXPECT_TRUE(tmux.wait_for_end());
 
-  std::string report = bytes_of(folder.path() / "SHED.CHK");
+  std::string report = test_support::file_bytes(folder.path() / "SHED.CHK");
   EXPECT_EQ(report.substr(0, 98),
             "----------------------------\r\nJOB check of the files of:  SHED.JOB\r\n"
             "----------------------------\r\n");
@@ -111,7 +105,7 @@ TEST(JobCheckInTmux, TheSuiteMenusCheckShowsTheListAndWritesItBesideTheJob) {
                         "and 6)"),
             std::string::npos)
       << report;
-  EXPECT_EQ(bytes_of(folder.path() / "SHED.MSH"), mesh);
+  EXPECT_EQ(test_support::file_bytes(folder.path() / "SHED.MSH"), mesh);
 }
 
 }  // namespace

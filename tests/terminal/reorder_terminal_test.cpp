@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/braille_cells.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
 
@@ -19,33 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<std::string> sorted_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::string> lines = test_support::lines_of(bytes);
   std::sort(lines.begin(), lines.end());
   return lines;
-}
-
-// Braille cells with dots, as UTF-8 E2 A0..A3 xx other than the blank pattern.
-int braille_cells(const std::vector<std::string>& rows) {
-  int count = 0;
-  for (const std::string& row : rows) {
-    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
-      auto byte = [&](std::size_t k) { return static_cast<unsigned char>(row[i + k]); };
-      if (byte(0) == 0xE2 && (byte(1) & 0xFC) == 0xA0 && !(byte(1) == 0xA0 && byte(2) == 0x80)) {
-        ++count;
-      }
-    }
-  }
-  return count;
 }
 
 // A 10 x 10 grid, its records shuffled: no proof comes before Esc does.
@@ -54,7 +31,7 @@ TEST(ReorderInTerminal, EscStopsTheSearchThePictureShowsAndYesFilesTheOrder) {
   const fs::path mesh = folder.path() / "GRID.MSH";
   const std::string written =
       test_support::mesh_file_bytes(test_support::grid(10, 10), test_support::shuffled_order(100));
-  std::ofstream(mesh, std::ios::binary) << written;
+  test_support::put_bytes(mesh, written);
   TmuxSession tmux(folder.path(),
                    {suite_binary("volmerik").string(), "--start", "tarvelo",
                     (folder.path() / "GRID.JOB").string()},
@@ -73,7 +50,7 @@ TEST(ReorderInTerminal, EscStopsTheSearchThePictureShowsAndYesFilesTheOrder) {
   EXPECT_EQ(braille_cells(tmux.rows()), 0) << tmux.screen_text();
   tmux.send_keys({"Y"});
   ASSERT_TRUE(tmux.wait_for_text("TARVELO  Main Menu")) << tmux.screen_text();
-  std::string filed = bytes_of(mesh);
+  std::string filed = test_support::file_bytes(mesh);
   EXPECT_NE(filed, written);
   EXPECT_EQ(sorted_lines(filed), sorted_lines(written));
   tmux.send_keys({"0", "Y"});

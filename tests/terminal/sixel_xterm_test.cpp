@@ -1,8 +1,6 @@
 // The sixel picture in a real sixel terminal: xterm in VT340 mode on an X server of the
 // test's own, with two fonts whose cells differ in width, its window's pixels compared with
 // the F12 capture of the same view.
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/grey_png.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
@@ -62,22 +61,7 @@ bool lit(std::uint32_t rgb) {
   return ((rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF)) > 3 * 160;
 }
 
-struct Capture {
-  int width = 0, height = 0;
-  std::vector<png_byte> grey;
-  bool lit(int x, int y) const { return grey[static_cast<std::size_t>(y * width + x)] > 128; }
-};
-
-std::optional<Capture> read_capture(const fs::path& name) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, name.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_GRAY;
-  Capture capture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  capture.grey.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, capture.grey.data(), 0, nullptr)) return std::nullopt;
-  return capture;
-}
+using Capture = test_support::GreyPicture;
 
 // Looks at the screen until the picture stands in the window and two looks agree.
 Screenshot steady_picture(const XServer& server, std::chrono::milliseconds deadline) {
@@ -204,7 +188,7 @@ TEST_F(SixelInXterm, ThePictureStandsAsTheCaptureShowsItWhateverTheCellWidth) {
     const fs::path capture_name =
         folder.path() / ("PORTAL-screen-" + std::to_string(++capture_number) + ".png");
     ASSERT_TRUE(xterm.wait_for_log("Screen saved in", kDeadline));
-    std::optional<Capture> capture = read_capture(capture_name);
+    std::optional<Capture> capture = test_support::read_grey_png(capture_name);
     ASSERT_TRUE(capture);
     ASSERT_EQ(capture->width, kScreenWidth);
     ASSERT_EQ(capture->height, kScreenHeight);

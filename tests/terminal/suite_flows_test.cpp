@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/pty_terminal.h"
 
@@ -28,11 +27,6 @@ std::string repeated(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
   return all;
-}
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The sample job in a folder of the test's own.
@@ -53,7 +47,9 @@ class SuiteFlow : public ::testing::Test {
   }
 
   std::string job() const { return (folder.path() / "PORTAL.JOB").string(); }
-  std::string file(const char* name) const { return bytes_of(folder.path() / name); }
+  std::string file(const char* name) const {
+    return test_support::file_bytes(folder.path() / name);
+  }
 
   // Waits for a text on a row and says what the screen held when it did not come.
   void expect_row(PtyTerminal& terminal, int row, std::string_view text) {

@@ -1,15 +1,18 @@
 // ViewMesh through the real TARVELO in tmux. What its pictures cost in a terminal is
 // tests/benchmarks/viewmesh_terminal_benchmark.cpp.
-#include <png.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/grey_png.h"
 #include "tests/support/temp_folder.h"
+#include "tests/terminal/braille_cells.h"
 #include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
 #include "tests/terminal/tmux_session.h"
@@ -18,22 +21,6 @@ namespace terminal_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Braille cells with at least one dot, as UTF-8 E2 A0..A3 xx.
-int braille_cells(const std::vector<std::string>& rows) {
-  int count = 0;
-  for (const std::string& row : rows) {
-    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
-      if (static_cast<unsigned char>(row[i]) == 0xE2 &&
-          (static_cast<unsigned char>(row[i + 1]) & 0xFC) == 0xA0 &&
-          !(static_cast<unsigned char>(row[i + 1]) == 0xA0 &&
-            static_cast<unsigned char>(row[i + 2]) == 0x80)) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
 
 bool has_digit_among_braille(const std::vector<std::string>& rows) {
   for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
@@ -76,15 +63,13 @@ TEST_F(ViewMeshInTerminal, TheWireFrameInBrailleLabelsCaptureAndBackToTheMenu) {
   tmux.send_keys({"F12"});
   const fs::path capture = folder.path() / "PORTAL-screen-1.png";
   ASSERT_TRUE(tmux.wait_for_text("Screen saved in " + capture.string())) << tmux.screen_text();
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, capture.c_str()));
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 350u);
-  image.format = PNG_FORMAT_GRAY;
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](png_byte b) { return b != 0; }), 500);
+  std::optional<test_support::GreyPicture> picture = test_support::read_grey_png(capture);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 640);
+  EXPECT_EQ(picture->height, 350);
+  const std::vector<std::uint8_t>& pixels = picture->grey;
+  EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](std::uint8_t b) { return b != 0; }),
+            500);
   // The notice goes after a moment; the picture is whole again.
   ASSERT_TRUE(tmux.wait_for([](const std::vector<std::string>& rows) {
     return !rows.empty() && rows.back().find("Long=  10") != std::string::npos;

@@ -1,4 +1,5 @@
 #include "tests/terminal/x_display.h"
+#include "tests/support/disk_files.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,8 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -121,8 +120,7 @@ void Xterm::type_keys(const std::vector<std::string>& keys) {
 }
 
 std::string Xterm::log() const {
-  std::ifstream in(log_, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return test_support::file_bytes(log_);
 }
 
 bool Xterm::wait_for_log(std::string_view text, std::chrono::milliseconds deadline) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/record_line.h"
 #include "common/record_list.h"
 #include "tarvelo/mesh_records.h"
 
@@ -19,20 +20,16 @@ using ::testing::ElementsAreArray;
 
 using Members = std::vector<std::pair<int, int>>;
 
-void put(common::RecordLine& line, const std::string& text, const common::FieldTriple& field) {
-  common::field_put(line, text, field.column, field.width, field.numeric());
-}
-
 common::RecordLine node_line(const std::string& number) {
   common::RecordLine line = common::blank_line();
-  put(line, number, node_field::kNumber);
+  common::field_put(line, number, node_field::kNumber);
   return line;
 }
 
 common::RecordLine member_line(const std::string& begin, const std::string& end) {
   common::RecordLine line = common::blank_line();
-  put(line, begin, member_field::kBegin);
-  put(line, end, member_field::kEnd);
+  common::field_put(line, begin, member_field::kBegin);
+  common::field_put(line, end, member_field::kEnd);
   return line;
 }
 

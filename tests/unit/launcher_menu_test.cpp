@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/key.h"
 #include "tests/launcher_support/launcher_fakes.h"
+#include "tests/support/disk_files.h"
+#include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace launcher {
@@ -220,22 +219,9 @@ TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
   EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
 }
 
-std::string bytes_of(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The sample job beside the menu's job name.
-void copy_sample_job(const std::filesystem::path& folder) {
-  for (const char* type : {"MSH", "LDS", "PRP"}) {
-    std::filesystem::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
-                               folder / (std::string("BRIDGE.") + type));
-  }
-}
-
 TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {
   MenuRun menu;
-  copy_sample_job(menu.folder.path());
+  test_support::copy_example_job(menu.folder.path());
   menu.machine.type("5").press(platform::keys::kEnter).type("0");
   EXPECT_EQ(menu.run(), 0);
   ASSERT_EQ(menu.machine.waits().size(), 3u);
@@ -244,24 +230,24 @@ TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {
   EXPECT_EQ(menu.row(1, 8), "BRIDGE-properties.csv: written: 4 property records");
   EXPECT_EQ(menu.row(1, 25), " Press ENTER key to return...");
   EXPECT_EQ(menu.row(2, 3), at(31, "VOLMERIK Main Menu"));
-  EXPECT_EQ(bytes_of(menu.folder.path() / "BRIDGE-load-cases.csv"),
+  EXPECT_EQ(test_support::file_bytes(menu.folder.path() / "BRIDGE-load-cases.csv"),
             "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n");
 }
 
 TEST(SuiteMenu, SixImportsTheCsvFilesOnlyWhenTheUserSaysYes) {
   MenuRun menu;
-  copy_sample_job(menu.folder.path());
+  test_support::copy_example_job(menu.folder.path());
   std::filesystem::path properties = menu.folder.path() / "BRIDGE.PRP";
-  std::string before = bytes_of(properties);
+  std::string before = test_support::file_bytes(properties);
   menu.machine.type("5").press(platform::keys::kEnter);
   // A changed density, then "6": not with "n", and with "y".
   menu.machine.then([&] {
-    std::string csv = bytes_of(menu.folder.path() / "BRIDGE-properties.csv");
+    std::string csv = test_support::file_bytes(menu.folder.path() / "BRIDGE-properties.csv");
     csv.replace(csv.find("78.5"), 4, "77");
-    std::ofstream(menu.folder.path() / "BRIDGE-properties.csv", std::ios::binary) << csv;
+    test_support::put_bytes(menu.folder.path() / "BRIDGE-properties.csv", csv);
   });
   menu.machine.type("6n");
-  menu.machine.then([&] { EXPECT_EQ(bytes_of(properties), before); });
+  menu.machine.then([&] { EXPECT_EQ(test_support::file_bytes(properties), before); });
   menu.machine.type("6y").press(platform::keys::kEnter).type("0");
   EXPECT_EQ(menu.run(), 0);
 
@@ -274,7 +260,7 @@ TEST(SuiteMenu, SixImportsTheCsvFilesOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(menu.row(6, 6), "job check: no faults");
   std::string after = before;
   after.replace(after.find("   78.5"), 7, "     77");
-  EXPECT_EQ(bytes_of(properties), after);
+  EXPECT_EQ(test_support::file_bytes(properties), after);
 }
 
 TEST(SuiteMenu, ARefusedImportSaysSoAndWritesNothing) {

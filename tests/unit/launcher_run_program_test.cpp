@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "tests/launcher_support/launcher_fakes.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace launcher {
@@ -30,25 +30,6 @@ std::string hex(const common::LaunchBlock::Bytes& bytes) {
   return text;
 }
 
-// $TMPDIR pointed at a folder of the test's own for as long as the object lives.
-class TemporaryRoot {
- public:
-  explicit TemporaryRoot(const std::filesystem::path& root) {
-    if (const char* was = std::getenv("TMPDIR")) previous_ = was;
-    ::setenv("TMPDIR", root.c_str(), 1);
-  }
-  ~TemporaryRoot() {
-    if (previous_) {
-      ::setenv("TMPDIR", previous_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
-
 struct FakeRun {
   test_support::TempFolder job_folder;
   test_support::TempFolder temporary;
@@ -57,7 +38,7 @@ struct FakeRun {
     return *prepare_launch((job_folder.path() / "BRIDGE.JOB").string(), option_digit).request;
   }
   RunResult run(const LaunchRequest& launch) const {
-    TemporaryRoot root(temporary.path());
+    test_support::EnvironmentVariable root("TMPDIR", temporary.path().string());
     return run_program(kFakeProgram, launch);
   }
   std::map<std::string, std::string> report() const {
@@ -107,7 +88,7 @@ TEST(RunProgram, TheTemporaryFolderPlaysNoPart) {
   ASSERT_TRUE(relative.is_relative());
   for (const std::filesystem::path& root : {relative, run.temporary.path() / "missing"}) {
     LaunchRequest launch = run.request(2);
-    TemporaryRoot temporary(root);
+    test_support::EnvironmentVariable temporary("TMPDIR", root.string());
     RunResult result = run_program(kFakeProgram, launch);
     EXPECT_EQ(result.status, 2) << result.problem;
     EXPECT_EQ(run.report()["block"], hex(launch.block.bytes()));
@@ -156,7 +137,7 @@ TEST(RunProgram, AStopRequestWhileTheProgramRunsWaitsForItsEnd) {
 
 TEST(RunProgram, AProgramThatCannotStartLeavesNothingBehind) {
   FakeRun run;
-  TemporaryRoot root(run.temporary.path());
+  test_support::EnvironmentVariable root("TMPDIR", run.temporary.path().string());
   RunResult result = run_program(run.job_folder.path() / "tarvelo", run.request(0));
   EXPECT_FALSE(result.started);
   EXPECT_EQ(result.problem,
@@ -191,7 +172,7 @@ TEST(RunProgram, AProgramWhoseLauncherIsKilledIsAskedToStop) {
   LaunchRequest launch = run.request(5);  // the program waits for a request to stop
   pid_t launcher = ::fork();
   if (launcher == 0) {
-    TemporaryRoot root(run.temporary.path());
+    test_support::EnvironmentVariable root("TMPDIR", run.temporary.path().string());
     run_program(kFakeProgram, launch);
     _exit(0);
   }

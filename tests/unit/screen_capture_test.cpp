@@ -1,42 +1,18 @@
 #include "platform/terminal/screen_capture.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/disk_files.h"
+#include "tests/support/grey_png.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform::terminal {
 namespace {
-
-struct Decoded {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> grey;  // one byte a pixel
-};
-
-// Reads a PNG back with libpng's own reader.
-Decoded decode_png(const std::string& name) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!::png_image_begin_read_from_file(&image, name.c_str())) return {};
-  image.format = PNG_FORMAT_GRAY;
-  Decoded decoded{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  decoded.grey.resize(PNG_IMAGE_SIZE(image));
-  if (!::png_image_finish_read(&image, nullptr, decoded.grey.data(), 0, nullptr)) return {};
-  return decoded;
-}
-
-std::string bytes_of(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class NoProbe : public display::DisplayProbe {
   std::optional<display::CombinationCodes> combination_codes() override { return std::nullopt; }
@@ -58,7 +34,7 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   std::optional<std::string> first = capture_screen(display, text);
   ASSERT_TRUE(first);
   EXPECT_EQ(*first, (folder.path() / "BRIDGE-screen-1.txt").string());
-  std::string saved = bytes_of(*first);
+  std::string saved = test_support::file_bytes(*first);
   std::string rule;
   for (int i = 0; i < 80; ++i) rule += "\u2550";
   EXPECT_EQ(saved.substr(0, saved.find('\n')), rule);
@@ -71,7 +47,8 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
     display.graphics().set_pixel(5, display.graphics().height() - 1, 4);
     std::optional<std::string> image = capture_screen(display, text);
     ASSERT_TRUE(image);
-    Decoded decoded = decode_png(*image);
+    test_support::GreyPicture decoded =
+        test_support::read_grey_png(*image).value_or(test_support::GreyPicture{});
     ASSERT_EQ(decoded.width, 640);
     ASSERT_EQ(decoded.height, display.graphics().height());
     EXPECT_EQ(decoded.grey[639], 255);                      // the line in white
@@ -80,7 +57,7 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   }
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "BRIDGE-screen-2.png"));
   // No capture replaces another.
-  EXPECT_EQ(bytes_of(*first), saved);
+  EXPECT_EQ(test_support::file_bytes(*first), saved);
   display.leave_graphics();
   EXPECT_EQ(*capture_screen(display, text), (folder.path() / "BRIDGE-screen-2.txt").string());
 }
@@ -118,7 +95,8 @@ TEST(ScreenCapture, ThePngHoldsTheTextInItsCellsAndThePixelsShape) {
     screen.print("Long=");
     std::optional<std::string> name = capture_screen(display, TextScreen{});
     ASSERT_TRUE(name);
-    Decoded decoded = decode_png(*name);
+    test_support::GreyPicture decoded =
+        test_support::read_grey_png(*name).value_or(test_support::GreyPicture{});
     ASSERT_EQ(decoded.width, screen.width());
     ASSERT_EQ(decoded.height, screen.height());
     // Only the cells of the five characters are lit, and each of them is.
@@ -134,7 +112,7 @@ TEST(ScreenCapture, ThePngHoldsTheTextInItsCellsAndThePixelsShape) {
     for (int column = 0; column < 5; ++column) EXPECT_GT(lit_in_cell[column], 4) << column;
     EXPECT_EQ(lit_in_cell[5], 0);
     std::optional<std::pair<std::uint32_t, std::uint32_t>> resolution =
-        png_resolution(bytes_of(*name));
+        png_resolution(test_support::file_bytes(*name));
     ASSERT_TRUE(resolution);
     EXPECT_NEAR(static_cast<double>(resolution->second) / resolution->first, c.pixel_aspect, 1e-4);
   }

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/control.h"
 #include "common/program_frame.h"
-#include "common/record_line.h"
 #include "tests/fuzz/support/memory_pc.h"
 #include "tests/support/program_run.h"
 
@@ -63,22 +61,36 @@ class StartedFrame {
   std::abort();
 }
 
+// Files the records, reads the file back whole into again, finds the same records there and
+// files those as the same bytes: the bytes filed. read(frame, records) and write(frame,
+// records) are the program's steps, in its frame; same(a, b) compares two sets of records.
+template <class Records, class Read, class Write, class Same>
+std::string file_and_read_back(StartedFrame& started, Records& records, Records& again, Read read,
+                               Write write, Same same) {
+  MemoryPc& machine = started.machine();
+  common::ProgramFrame& frame = started.frame();
+  const std::string& file_name = frame.data_file_name();
+  write(frame, records);
+  std::string filed = machine.disk().file(file_name);
+
+  if (read_as_the_program_does([&] { read(frame, again); }) != Reading::whole) {
+    fault("the filed records do not read back");
+  }
+  if (!same(records, again)) fault("the records read back differ");
+  write(frame, again);
+  if (machine.disk().file(file_name) != filed) fault("filed again, the bytes differ");
+  return filed;
+}
+
 // A data file's reader and writer on any bytes: whatever the reader makes of them (a damaged
 // file as far as it was read), the writer files it so that the reader takes back the same
-// records, whole, and files them again as the same bytes. read(frame, records) and
-// write(frame, records) are the program's steps, in its frame; same(a, b) compares two sets
-// of records.
+// records, whole, and files them again as the same bytes (see file_and_read_back).
 template <class Records, class Read, class Write, class Same>
 void check_round_trip(std::string_view bytes, const common::ProgramTraits& traits, Read read,
                       Write write, Same same) {
   StartedFrame started(traits);
-  MemoryPc& machine = started.machine();
   common::ProgramFrame& frame = started.frame();
-  const std::string& file_name = frame.data_file_name();
-  machine.disk().put(file_name, std::string(bytes));
-  auto read_file = [&](Records& records) {
-    return read_as_the_program_does([&] { read(frame, records); });
-  };
+  started.machine().disk().put(frame.data_file_name(), std::string(bytes));
 
   // The records of a program are large line arrays; kept from one input to the next and
   // put back to their start, they are not allocated anew for each.
@@ -87,14 +99,8 @@ void check_round_trip(std::string_view bytes, const common::ProgramTraits& trait
   first = kUnread;
   again = kUnread;
 
-  if (read_file(first) == Reading::ended) return;
-  write(frame, first);
-  const std::string filed = machine.disk().file(file_name);
-
-  if (read_file(again) != Reading::whole) fault("the filed records do not read back");
-  if (!same(first, again)) fault("the records read back differ");
-  write(frame, again);
-  if (machine.disk().file(file_name) != filed) fault("filed again, the bytes differ");
+  if (read_as_the_program_does([&] { read(frame, first); }) == Reading::ended) return;
+  file_and_read_back(started, first, again, read, write, same);
 }
 
 }  // namespace fuzz_support

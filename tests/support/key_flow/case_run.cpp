@@ -20,6 +20,7 @@
 #include "quendol/quendol.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/key_flow/case_settings.h"
 #include "tests/support/key_flow/keys.h"
 #include "tests/support/key_flow/screens.h"
@@ -94,20 +95,6 @@ std::string screen_text(const TextScreen::Snapshot& screen) {
   }
   return text;
 }
-
-// A setting of the environment for as long as the value lives.
-class Variable {
- public:
-  Variable(const char* name, const std::string& value) : name_(name) {
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~Variable() { ::unsetenv(name_); }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
- private:
-  const char* name_;
-};
 
 std::string ordinal(int n) {
   switch (n) {
@@ -186,7 +173,8 @@ class CaseRun {
     if (!none) {
       fs::copy_file(folder_ / "lp", commands_.path() / "lp");
       fs::permissions(commands_.path() / "lp", fs::perms::owner_all);
-      printed_variable_ = std::make_unique<Variable>(kPrintedVariable, printed_.path().string());
+      printed_variable_ = std::make_unique<test_support::EnvironmentVariable>(
+          kPrintedVariable, printed_.path().string());
     }
     search_path_ = std::make_unique<test_support::SearchPath>(commands_.path(), none);
     queue_ = std::make_unique<platform::PrintQueue>(settings_.print_time_limit);
@@ -318,7 +306,7 @@ class CaseRun {
   test_support::TempFolder printed_;
   std::unique_ptr<test_support::Mount> mount_;
   std::unique_ptr<test_support::SearchPath> search_path_;
-  std::unique_ptr<Variable> printed_variable_;
+  std::unique_ptr<test_support::EnvironmentVariable> printed_variable_;
   std::unique_ptr<platform::PrintQueue> queue_;
   std::unique_ptr<ScriptedPc> machine_;
   std::vector<std::size_t> key_waits_;
