@@ -43,11 +43,8 @@ class LoadFileReader {
   // each record begins on goes into file_lines, when given.
   void records(common::RecordList& records, int given, const std::string& kind_name,
                const common::FileLayout& layout, int step, std::vector<int>* file_lines) {
-    while (records.count() < given) {
-      const std::vector<common::FileItem>& items = items_.next_record(layout, step);
-      if (file_lines) file_lines->push_back(items_.line_number());
-      common::add_record(records, items, kind_name, frame_.messages());
-    }
+    common::read_records(items_, records, given, layout, step, kind_name, frame_.messages(),
+                         file_lines);
   }
 
   // Message 6 or 7, then the end: a case with more loads than a case can hold.

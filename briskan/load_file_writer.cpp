@@ -7,20 +7,13 @@
 namespace briskan {
 namespace {
 
-void add_records(common::DataFileOutput& file, const common::RecordList& records) {
-  for (const common::RecordLine& record : records.records()) {
-    file.joined_fields(record, records.kind().fields);
-  }
-}
-
 // The file's bytes, a count line or case header at most 24 bytes, the rest record lines.
 std::size_t file_size(const LoadCaseSet& cases) {
   std::size_t size = 24;
   for (int c = 1; c <= cases.case_count(); ++c) {
     const LoadCase& load_case = cases.slot(c);
-    size += 24 +
-            (node_load_file_layout().line_length() + 2) * load_case.node_loads.records().size() +
-            (member_load_file_layout().line_length() + 2) * load_case.member_loads.records().size();
+    size += 24 + common::file_lines_size(load_case.node_loads, node_load_file_layout()) +
+            common::file_lines_size(load_case.member_loads, member_load_file_layout());
   }
   return size;
 }
@@ -35,8 +28,8 @@ void write_lines(common::DataFileOutput& file, const LoadCaseSet& cases) {
     file.line(common::plain_print(load_case.node_loads.count()) +
               common::plain_print(load_case.member_loads.count()) +
               common::plain_print(load_case.members_weight));
-    add_records(file, load_case.node_loads);
-    add_records(file, load_case.member_loads);
+    file.joined_records(load_case.node_loads);
+    file.joined_records(load_case.member_loads);
   }
 }
 

@@ -8,14 +8,6 @@
 #include "common/text/number_text.h"
 
 namespace briskan {
-namespace {
-
-std::vector<std::string> header_of(const common::RecordKind& kind) {
-  return {kind.header_lines.begin(), kind.header_lines.end()};
-}
-
-}  // namespace
-
 void print_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
   const LoadCase& load_case = cases.current_case();
   std::string case_line = "    Load Case #" + common::plain_print(cases.current());
@@ -25,14 +17,13 @@ void print_loads(common::ProgramFrame& frame, const LoadCaseSet& cases) {
                         {step::kOpenReport, step::kWriteReport, step::kCloseReport}};
   // A list without records has no section, not even its title.
   if (!load_case.node_loads.empty()) {
-    report.sections.push_back({"node LOADs in file: ", header_of(node_load_kind()),
+    report.sections.push_back({"node LOADs in file: ", common::section_header(node_load_kind()),
                                load_case.node_loads, case_line, case_line});
   }
   if (!load_case.member_loads.empty()) {
-    std::vector<std::string> header = header_of(member_load_kind());
-    header.push_back(" ");
     report.sections.push_back(
-        {"member LOADs in file: ", header, load_case.member_loads, case_line,
+        {"member LOADs in file: ", common::section_header(member_load_kind(), " "),
+         load_case.member_loads, case_line,
          case_line + " Members' weight " + std::string(weight_word(load_case.members_weight))});
   }
   common::run_report(frame.pc(), frame.errors(), frame.base_name(), report);

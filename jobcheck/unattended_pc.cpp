@@ -7,7 +7,6 @@
 #include "common/text/blanks.h"
 
 namespace jobcheck {
-namespace {}  // namespace
 
 // The readers ask for no key once their error handler runs unattended; one that did would
 // wait for ever.

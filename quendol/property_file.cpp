@@ -4,7 +4,6 @@
 
 #include "common/reading/data_file_lines.h"
 #include "common/reading/item_stream.h"
-#include "common/reading/line_items.h"
 #include "common/reading/records_from_items.h"
 #include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
@@ -27,12 +26,8 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
     frame.messages().status_line(message::kTooManyTypes);
     count = records.limit();
   }
-  while (records.count() < count) {
-    const std::vector<common::FileItem>& record =
-        items.next_record(property_file_layout(), step::kReadRecord);
-    if (record_lines) record_lines->push_back(items.line_number());
-    common::add_record(records, record, "Property", frame.messages());
-  }
+  common::read_records(items, records, count, property_file_layout(), step::kReadRecord, "Property",
+                       frame.messages(), record_lines);
 }
 
 void write_property_file(common::ProgramFrame& frame, const common::RecordList& records) {

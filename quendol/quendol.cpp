@@ -73,13 +73,10 @@ void Quendol::edit_properties() {
 }
 
 void Quendol::print_properties() {
-  const common::RecordKind& kind = records_.kind();
   common::Report report{
       "CAT",
       frame_.data_file_name(),
-      {{"member PROPerties in file: ",
-        {kind.header_lines.begin(), kind.header_lines.end()},
-        records_}},
+      {{"member PROPerties in file: ", common::section_header(records_.kind()), records_}},
       {step::kOpenReport, step::kWriteReport, step::kCloseReport},
   };
   common::run_report(frame_.pc(), frame_.errors(), frame_.base_name(), report);

@@ -86,17 +86,15 @@ void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
       frame, {step::kCreateMeshFile, step::kWriteMeshFile, step::kCloseMeshFile},
       [&](common::DataFileOutput& file) {
         // Two count lines of at most 8 bytes, and the record lines.
-        file.reserve(16 + (node_file_layout().line_length() + 2) * mesh.nodes.records().size() +
-                     (member_file_layout().line_length() + 2) * mesh.members.records().size());
+        file.reserve(16 + common::file_lines_size(mesh.nodes, node_file_layout()) +
+                     common::file_lines_size(mesh.members, member_file_layout()));
         file.line(common::plain_print(mesh.nodes.count()));
         for (int place = 1; place <= mesh.nodes.count(); ++place) {
           const common::RecordLine& node = mesh.nodes.record(write_order.at(place));
           file.joined_fields(node, mesh.nodes.kind().fields);
         }
         file.line(common::plain_print(mesh.members.count()));
-        for (const common::RecordLine& member : mesh.members.records()) {
-          file.joined_fields(member, mesh.members.kind().fields);
-        }
+        file.joined_records(mesh.members);
       });
 }
 

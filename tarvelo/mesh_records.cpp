@@ -45,7 +45,9 @@ const common::FileLayout& member_file_layout() {
 }
 
 std::string mesh_file_line(const common::RecordLine& line, const common::RecordKind& kind) {
-  return common::joined_fields(line, kind.fields);
+  std::string text;
+  common::append_joined_fields(text, line, kind.fields);
+  return text;
 }
 
 double node_number(const common::RecordLine& node) {

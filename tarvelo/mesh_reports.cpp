@@ -6,18 +6,12 @@
 namespace tarvelo {
 namespace {
 
-// The header lines of the editing screen, then a line holding a line feed.
-std::vector<std::string> report_header(const common::RecordKind& kind) {
-  std::vector<std::string> lines(kind.header_lines.begin(), kind.header_lines.end());
-  lines.push_back("\n");
-  return lines;
-}
-
 void print_list(common::ProgramFrame& frame, std::string_view letters, std::string_view title,
                 const common::RecordList& records, const common::ReportSteps& steps) {
+  // Under the header lines, a line holding a line feed.
   common::Report report{std::string(letters),
                         frame.data_file_name(),
-                        {{title, report_header(records.kind()), records}},
+                        {{title, common::section_header(records.kind(), "\n"), records}},
                         steps};
   common::run_report(frame.pc(), frame.errors(), frame.base_name(), report);
 }

@@ -1,5 +1,8 @@
 #include "common/reading/data_file_lines.h"
 
+#include <algorithm>
+
+#include "common/reading/free_format_items.h"
 #include "common/reading/line_items.h"
 #include "common/text/number_reading.h"
 
@@ -28,12 +31,17 @@ std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& fi
   return line;
 }
 
+int count_item(ErrorHandler& errors, std::string_view item, int step) {
+  std::optional<double> count = number_in(item);
+  if (!count) errors.handle(platform::failure::kTypeMismatch, step);
+  return static_cast<int>(std::clamp(round_half_even(count.value_or(0)), -1.0, 32767.0));
+}
+
 namespace {
 
+// The count that a line holds: its first number item.
 int count_in(ErrorHandler& errors, std::string_view line, int step) {
-  std::optional<double> count = count_item(line);
-  if (!count) errors.handle(platform::failure::kTypeMismatch, step);
-  return count_value(count.value_or(0));
+  return count_item(errors, FreeFormatItems(line).number_item(), step);
 }
 
 }  // namespace

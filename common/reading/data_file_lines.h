@@ -42,6 +42,11 @@ std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int 
 // the next line is read.
 std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
 
+// A count from the number item that holds it: the whole number nearest, kept within -1 to
+// 32767. An item that holds no number is a damaged file (failure 13), since reading on would
+// make a smaller job of it without a word.
+int count_item(ErrorHandler& errors, std::string_view item, int step);
+
 // A count: the first number of the next line that is not blank, rounded to a whole number. A
 // file that has none where its count belongs is damaged (failure 13), since reading on would
 // make a smaller job of it without a word.

@@ -1,7 +1,6 @@
 #include "common/reading/item_stream.h"
 
 #include "common/reading/data_file_lines.h"
-#include "common/text/number_reading.h"
 
 namespace common {
 namespace {
@@ -33,9 +32,7 @@ std::string_view ItemStream::text_item(int step) {
 }
 
 int ItemStream::count(int step) {
-  std::optional<double> count = number_in(number_item(step));
-  if (!count) errors_.handle(platform::failure::kTypeMismatch, step);
-  return count_value(count.value_or(0));
+  return count_item(errors_, number_item(step), step);
 }
 
 const std::vector<FileItem>& ItemStream::next_record(const FileLayout& layout, int step) {

@@ -1,9 +1,6 @@
 #include "common/reading/line_items.h"
 
-#include <algorithm>
-
 #include "common/reading/free_format_items.h"
-#include "common/text/number_reading.h"
 
 namespace common {
 namespace {
@@ -75,14 +72,6 @@ void line_items(std::string_view line, const FileLayout& layout, RecordItems& re
   for (const FieldTriple& field : layout.fields) {
     record.items.push_back(FileItem{field.numeric() ? cursor.number_item() : cursor.text_item()});
   }
-}
-
-std::optional<double> count_item(std::string_view line) {
-  return number_in(FreeFormatItems(line).number_item());
-}
-
-int count_value(double number) {
-  return static_cast<int>(std::clamp(round_half_even(number), -1.0, 32767.0));
 }
 
 bool is_blank_line(std::string_view line) {

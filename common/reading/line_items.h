@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +42,6 @@ bool justified_in_columns(std::string_view line, const FileLayout& layout);
 // comma or the line end; a text item ends at a comma or the line end, or runs between double
 // quotes. Items the line does not have read as empty (a number then reads as 0).
 void line_items(std::string_view line, const FileLayout& layout, RecordItems& record);
-
-// The first number item of a line, if it holds one.
-std::optional<double> count_item(std::string_view line);
-
-// A count as the readers keep it: the whole number nearest, within -1 to 32767.
-int count_value(double number);
 
 // Whether a line holds nothing but blanks and tabs.
 bool is_blank_line(std::string_view line);

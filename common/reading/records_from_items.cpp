@@ -92,4 +92,14 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
   records.set_count(number);
 }
 
+void read_records(ItemStream& items, RecordList& records, int given, const FileLayout& layout,
+                  int step, std::string_view kind_name, MessageRoutine& messages,
+                  std::vector<int>* file_lines) {
+  while (records.count() < given) {
+    const std::vector<FileItem>& record = items.next_record(layout, step);
+    if (file_lines) file_lines->push_back(items.line_number());
+    add_record(records, record, kind_name, messages);
+  }
+}
+
 }  // namespace common

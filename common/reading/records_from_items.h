@@ -3,7 +3,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/reading/item_stream.h"
 #include "common/reading/line_items.h"
 #include "common/record_list.h"
 #include "common/screens/messages.h"
@@ -24,5 +26,11 @@ std::string blank_control_characters(std::string text);
 // changes unseen.
 void add_record(RecordList& records, std::span<const FileItem> items, std::string_view kind_name,
                 MessageRoutine& messages);
+
+// Records added so, read from the item stream by the layout at the step, until the list holds
+// the given number. The file line that each record begins on goes into file_lines, when given.
+void read_records(ItemStream& items, RecordList& records, int given, const FileLayout& layout,
+                  int step, std::string_view kind_name, MessageRoutine& messages,
+                  std::vector<int>* file_lines);
 
 }  // namespace common

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/error_handler.h"
+#include "common/record_kind.h"
 #include "common/record_line.h"
 #include "common/record_list.h"
-#include "platform/disk.h"
 #include "platform/pc.h"
 
 namespace common {
@@ -26,51 +24,9 @@ struct ReportSteps {
   int open, write, close;
 };
 
-// "Print to:" with d) Disk, p) Printer, s) Screen; asks until one of them is chosen. Disk and
-// printer show "Wait - Writing Data to " and the output name.
-ReportOutput choose_destination(platform::Pc& pc, std::string_view base_name,
-                                std::string_view letters);
-
-// A report's output channel, every operation under the error handler.
-class ReportWriter {
- public:
-  ReportWriter(platform::Pc& pc, ErrorHandler& errors, ReportOutput output, ReportSteps steps)
-      : pc_(pc), errors_(errors), output_(std::move(output)), steps_(steps) {}
-
-  bool to_screen() const { return output_.destination == Destination::screen; }
-  platform::Pc& pc() { return pc_; }
-
-  void open();
-  void close();
-  // A text and a line end.
-  void line(std::string_view text);
-  // A record line: its 80 characters, with a line end only on the disk, since the printer
-  // and the screen are 80 columns wide.
-  void record(const RecordLine& record);
-  // The hyphen line, the title padded to the next 14-column zone with the data file name
-  // after it, the hyphen line, and a line holding code 10.
-  void title_block(std::string_view title, std::string_view data_file_name);
-
- private:
-  void write(std::string_view bytes);
-  platform::Pc& pc_;
-  ErrorHandler& errors_;
-  ReportOutput output_;
-  ReportSteps steps_;
-  std::unique_ptr<platform::OutputChannel> channel_;
-};
-
-inline constexpr int kRecordsPerPage = 16;
-inline constexpr std::string_view kContinuePrompt = " Press ENTER key to continue...";
-inline constexpr std::string_view kReturnPrompt = " Press ENTER key to return...";
-
-// A line prompt at row 25, column 1.
-void status_line_prompt(platform::Pc& pc, std::string_view prompt);
-
-// The list's records, 16 to a page on the screen: each page on a cleared screen under its
-// page header, and " Press ENTER key to continue..." after a full page that more follow.
-void write_record_pages(ReportWriter& writer, const std::function<void()>& page_header,
-                        const RecordList& records);
+// A section's header lines: the header lines of the kind's editing screen, then the line
+// after them, when not empty.
+std::vector<std::string> section_header(const RecordKind& kind, std::string_view after = {});
 
 // One record list of a report, under its title and its header lines.
 struct ReportSection {

@@ -23,9 +23,7 @@ void FitNotices::note(std::string_view kind, int record_number, std::string_view
 
 std::string FitNotices::summary() const {
   if (notes_.empty()) return "";
-  std::size_t count = notes_.size();
-  std::string how_many = count == 1 ? "1 value changed" : std::to_string(count) + " values changed";
-  return how_many + " to fit. " + told(notes_.front());
+  return "1 value changed to fit. " + told(notes_.front());
 }
 
 std::vector<std::string> FitNotices::lines() const {

@@ -25,8 +25,8 @@ class FitNotices {
   bool empty() const { return notes_.empty(); }
   // Every value noted, in the order they were read.
   const std::vector<Note>& notes() const { return notes_; }
-  // "1 value changed to fit. Node record 3: 123456789 stored as 1.234568E+08": how many,
-  // and the first of them.
+  // The notice when one value was noted: "1 value changed to fit. Node record 3: 123456789
+  // stored as 1.234568E+08". More are listed by their lines.
   std::string summary() const;
   // "Node record 3: 123456789 stored as 1.234568E+08", for each value in turn.
   std::vector<std::string> lines() const;

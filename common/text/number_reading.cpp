@@ -152,10 +152,6 @@ double read_number(std::string_view text) {
   return number_in(text).value_or(0.0);
 }
 
-bool holds_number(std::string_view text) {
-  return number_in(text).has_value();
-}
-
 bool is_lone_number(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;

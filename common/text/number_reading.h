@@ -15,9 +15,6 @@ double read_number(std::string_view text);
 // "1.5E+07". Used to recognise the fixed columns of a file line.
 bool is_lone_number(std::string_view text);
 
-// Whether a number can be read from the text at all: some digit before anything else.
-bool holds_number(std::string_view text);
-
 // The number read from a text that holds one, in one reading of it; none when it holds none.
 std::optional<double> number_in(std::string_view text);
 

@@ -21,9 +21,17 @@ void DataFileOutput::joined_fields(const RecordLine& record,
   bytes_.append("\r\n");
 }
 
+void DataFileOutput::joined_records(const RecordList& records) {
+  for (const RecordLine& record : records.records()) joined_fields(record, records.kind().fields);
+}
+
 void DataFileOutput::close() {
   errors_.attempt(steps_.write, [&] { return file_->write(bytes_); });
   errors_.attempt(steps_.close, [&] { return file_->close(); });
+}
+
+std::size_t file_lines_size(const RecordList& records, const FileLayout& layout) {
+  return (layout.line_length() + 2) * records.records().size();
 }
 
 void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_layout.h"
 #include "common/program_frame.h"
 #include "common/record_kind.h"
 #include "common/record_line.h"
+#include "common/record_list.h"
 #include "platform/disk.h"
 
 namespace common {
@@ -30,6 +32,8 @@ class DataFileOutput {
   // A record's fields as the file holds them (see filed_line), joined by single blanks, and
   // a line end.
   void joined_fields(const RecordLine& record, const std::vector<FieldTriple>& fields);
+  // Each record of a list so, in the list's order, by its kind's fields.
+  void joined_records(const RecordList& records);
   // The bytes written, then the file closed.
   void close();
 
@@ -39,6 +43,10 @@ class DataFileOutput {
   std::unique_ptr<platform::OutputChannel> file_;
   std::string bytes_;
 };
+
+// The bytes that the lines of a list's records take in a file of the layout, line ends
+// included, as the layout's lines are long.
+std::size_t file_lines_size(const RecordList& records, const FileLayout& layout);
 
 // Where a full disk starts the data file's write again: at its opening, or at the cleared
 // screen with the wait notice before it.

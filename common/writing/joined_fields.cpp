@@ -30,10 +30,4 @@ void append_joined_fields(std::string& text, const RecordLine& line,
   }
 }
 
-std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>& fields) {
-  std::string text;
-  append_joined_fields(text, line, fields);
-  return text;
-}
-
 }  // namespace common

@@ -16,6 +16,5 @@ RecordLine filed_line(RecordLine line, const std::vector<FieldTriple>& fields);
 // A record line as such a file line, appended to text.
 void append_joined_fields(std::string& text, const RecordLine& line,
                           const std::vector<FieldTriple>& fields);
-std::string joined_fields(const RecordLine& line, const std::vector<FieldTriple>& fields);
 
 }  // namespace common
