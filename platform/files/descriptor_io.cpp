@@ -36,6 +36,19 @@ int sync_file(int fd) {
   return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
 }
 
+int restore_bytes(int fd, std::string_view bytes) {
+  int error = write_at(fd, bytes, 0);
+  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0) error = sync_file(fd);
+  return error;
+}
+
+int remove_own_name(const std::filesystem::path& path, int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return errno;
+  return remove_own_name(path, file);
+}
+
 int remove_own_name(const std::filesystem::path& path, const struct stat& file) {
   struct stat now {};
   if (::lstat(path.c_str(), &now) != 0) return errno == ENOENT ? 0 : errno;

@@ -18,10 +18,14 @@ int write_at(int fd, std::string_view bytes, off_t offset);
 int read_all(int fd, std::string& bytes);
 // The file's bytes on the disk.
 int sync_file(int fd);
+// The file holds bytes and nothing else again, on the disk.
+int restore_bytes(int fd, std::string_view bytes);
 // The folder's names on the disk: of the folder that holds path.
 int sync_folder_of(const std::filesystem::path& path);
 // Removes the name only while it still names the file of that status (as fstat gave it),
 // and makes the removal durable.
 int remove_own_name(const std::filesystem::path& path, const struct stat& file);
+// The same for the file of the descriptor.
+int remove_own_name(const std::filesystem::path& path, int fd);
 
 }  // namespace platform

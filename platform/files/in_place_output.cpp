@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool truncate_to(int fd, std::size_t size) {
-  return ::ftruncate(fd, static_cast<off_t>(size)) == 0;
-}
-
 class InPlaceOutput : public OutputChannel {
  public:
   InPlaceOutput(int fd, std::string old_bytes, std::unique_ptr<RollbackJournal> journal,
@@ -47,6 +43,8 @@ class InPlaceOutput : public OutputChannel {
 
   Failure close() override {
     if (fd_ < 0) return failure::kNone;
+    if (hooks_.before_journalling_new_bytes) hooks_.before_journalling_new_bytes();
+    if (int error = journal_->take_new_bytes(new_bytes_)) return failure_from_errno(error);
     if (int error = overwrite()) return failure_from_errno(error);
     torn_ = false;
     if (int error = journal_->remove()) return failure_from_errno(error);
@@ -69,7 +67,7 @@ class InPlaceOutput : public OutputChannel {
     if (fresh.size() > old_size) {
       if (int error = write_at(fd_, fresh.substr(old_size), static_cast<off_t>(old_size))) {
         // The old bytes are whole either way; only their length is put back.
-        if (truncate_to(fd_, old_size)) torn_ = false;
+        if (::ftruncate(fd_, static_cast<off_t>(old_size)) == 0) torn_ = false;
         return error;
       }
       pause();
@@ -77,7 +75,7 @@ class InPlaceOutput : public OutputChannel {
     int error = write_at(fd_, fresh.substr(0, std::min(fresh.size(), old_size)), 0);
     if (error == 0 && fresh.size() < old_size) {
       pause();
-      if (!truncate_to(fd_, fresh.size())) error = errno;
+      if (::ftruncate(fd_, static_cast<off_t>(fresh.size())) != 0) error = errno;
     }
     if (error == 0) error = sync_file(fd_);
     if (error != 0) put_back();
@@ -85,10 +83,7 @@ class InPlaceOutput : public OutputChannel {
   }
 
   void put_back() {
-    if (write_at(fd_, old_bytes_, 0) == 0 && truncate_to(fd_, old_bytes_.size()) &&
-        sync_file(fd_) == 0) {
-      torn_ = false;
-    }
+    if (restore_bytes(fd_, old_bytes_) == 0) torn_ = false;
   }
 
   int fd_;

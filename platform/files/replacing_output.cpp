@@ -23,12 +23,6 @@ bool folder_takes_no_file(int error_number) {
   return error_number == EACCES || error_number == EPERM || error_number == EROFS;
 }
 
-// The spare name while it is still the file of the descriptor.
-void remove_spare(const fs::path& name, int fd) {
-  struct stat mine {};
-  if (::fstat(fd, &mine) == 0) remove_own_name(name, mine);
-}
-
 class ReplacingOutput : public OutputChannel {
  public:
   // spare: the name the file was made under, when it could not be made without one.
@@ -37,38 +31,28 @@ class ReplacingOutput : public OutputChannel {
 
   ~ReplacingOutput() override {
     if (fd_ < 0) return;
-    if (spare_ && !renamed_) remove_spare(*spare_, fd_);
+    if (spare_) remove_own_name(*spare_, fd_);
     ::close(fd_);
   }
 
   Failure write(std::string_view bytes) override {
     if (fd_ < 0) return failure::kBadFileNumber;
     answer_stop_request();
-    off_t start = ::lseek(fd_, 0, SEEK_CUR);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) {
-        int error_number = wrote < 0 ? errno : ENOSPC;
-        // Take back what got through, so that trying again writes the bytes once.
-        if (::ftruncate(fd_, start) == 0) ::lseek(fd_, start, SEEK_SET);
-        return failure_from_errno(error_number);
-      }
-      done += static_cast<std::size_t>(wrote);
+    if (int error = write_at(fd_, bytes, end_)) {
+      // Take back what got through, so that trying again writes the bytes once.
+      [[maybe_unused]] int cut = ::ftruncate(fd_, end_);
+      return failure_from_errno(error);
     }
+    end_ += static_cast<off_t>(bytes.size());
     return failure::kNone;
   }
 
   Failure close() override {
     if (fd_ < 0) return failure::kNone;
-    if (!renamed_) {
-      if (int error = sync_file(fd_)) return failure_from_errno(error);
-      if (int error = name_it()) return file_failure(target_, error);
-      if (::rename(spare_->c_str(), target_.c_str()) != 0) return file_failure(target_, errno);
-      renamed_ = true;
-      sync_folder_of(target_);
-    }
+    if (int error = sync_file(fd_)) return failure_from_errno(error);
+    if (int error = name_it()) return file_failure(target_, error);
+    if (::rename(spare_->c_str(), target_.c_str()) != 0) return file_failure(target_, errno);
+    sync_folder_of(target_);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) return failure_from_errno(errno);
@@ -90,7 +74,7 @@ class ReplacingOutput : public OutputChannel {
   fs::path target_;
   int fd_;
   std::optional<fs::path> spare_;
-  bool renamed_ = false;
+  off_t end_ = 0;  // of the bytes written so far
 };
 
 // Under a spare name, for a file system that makes no unnamed file.
@@ -133,7 +117,7 @@ ReplacementOpening open_replacement(const fs::path& target, const struct stat* e
     return {Replacement::failed, error};
   }
   if (existing && !take_over_identity(fd, *existing)) {
-    if (spare) remove_spare(*spare, fd);
+    if (spare) remove_own_name(*spare, fd);
     ::close(fd);
     return {Replacement::keeps_no_owner};
   }

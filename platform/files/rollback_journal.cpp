@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -18,8 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMark = "FRAMESUITE-JRNL\n";
-constexpr std::size_t kFields = 4;  // inode, length, checksum of the bytes, of the header
+// inode; length and checksum of the old bytes, of the new; checksum of the header
+constexpr std::size_t kFields = 6;
 constexpr std::size_t kHeaderSize = kMark.size() + kFields * 8;
+// The length of new bytes not yet in the journal.
+constexpr std::uint64_t kNoNewBytes = ~std::uint64_t{0};
 
 std::uint64_t checksum(std::string_view bytes) {
   std::uint64_t sum = 14695981039346656037ull;  // FNV-1a, 64 bits
@@ -43,38 +47,80 @@ std::uint64_t number_at(std::string_view bytes, std::size_t offset) {
   return number;
 }
 
-std::string header_of(ino_t inode, std::string_view old_bytes) {
+// What the header says of a part of the journal.
+struct Part {
+  std::uint64_t length = kNoNewBytes, sum = 0;
+  static Part of(std::string_view bytes) { return Part{bytes.size(), checksum(bytes)}; }
+};
+
+std::string header_of(ino_t inode, Part old_bytes, Part new_bytes) {
   std::string header(kMark);
   put_number(header, inode);
-  put_number(header, old_bytes.size());
-  put_number(header, checksum(old_bytes));
+  put_number(header, old_bytes.length);
+  put_number(header, old_bytes.sum);
+  put_number(header, new_bytes.length);
+  put_number(header, new_bytes.sum);
   put_number(header, checksum(header));
   return header;
 }
 
 // A journal as it stands on the disk.
 struct Found {
+  // Torn: the header is whole and says it is a journal, but the old bytes or the new are not
+  // all there, so the file was never touched.
   enum class Kind { none, foreign, torn, whole } kind = Kind::none;
   int error = 0;  // it could not be read
   std::uint64_t inode = 0;
   std::string bytes;  // the whole journal
+  std::size_t old_size = 0, new_size = 0;
   struct stat status {};
-  std::string_view old_bytes() const { return std::string_view(bytes).substr(kHeaderSize); }
+  std::string_view old_bytes() const {
+    return std::string_view(bytes).substr(kHeaderSize, old_size);
+  }
+  std::string_view new_bytes() const {
+    return std::string_view(bytes).substr(kHeaderSize + old_size, new_size);
+  }
 };
 
-// Torn: the header is whole and says it is a journal, but the old bytes are not all there.
-Found::Kind kind_of(std::string_view bytes, std::uint64_t& inode) {
-  if (bytes.size() < kHeaderSize || bytes.substr(0, kMark.size()) != kMark) {
-    return Found::Kind::foreign;
+// Whether the part of bytes at offset is whole: as long as the header's field says, with the
+// checksum of the next field.
+bool whole_part(std::string_view bytes, std::size_t offset, std::size_t field, std::size_t& size) {
+  std::uint64_t length = number_at(bytes, kMark.size() + field * 8);
+  if (length == kNoNewBytes || offset > bytes.size() || bytes.size() - offset < length) {
+    return false;
   }
+  size = static_cast<std::size_t>(length);
+  return checksum(bytes.substr(offset, size)) == number_at(bytes, kMark.size() + (field + 1) * 8);
+}
+
+void classify(Found& found) {
+  std::string_view bytes = found.bytes;
   std::size_t sum_at = kHeaderSize - 8;
-  if (checksum(bytes.substr(0, sum_at)) != number_at(bytes, sum_at)) return Found::Kind::foreign;
-  inode = number_at(bytes, kMark.size());
-  std::uint64_t length = number_at(bytes, kMark.size() + 8);
-  std::uint64_t sum = number_at(bytes, kMark.size() + 16);
-  std::string_view old_bytes = bytes.substr(kHeaderSize);
-  if (old_bytes.size() != length || checksum(old_bytes) != sum) return Found::Kind::torn;
-  return Found::Kind::whole;
+  if (bytes.size() < kHeaderSize || bytes.substr(0, kMark.size()) != kMark ||
+      checksum(bytes.substr(0, sum_at)) != number_at(bytes, sum_at)) {
+    found.kind = Found::Kind::foreign;
+    return;
+  }
+  found.inode = number_at(bytes, kMark.size());
+  bool whole = whole_part(bytes, kHeaderSize, 1, found.old_size) &&
+               whole_part(bytes, kHeaderSize + found.old_size, 3, found.new_size) &&
+               bytes.size() == kHeaderSize + found.old_size + found.new_size;
+  found.kind = whole ? Found::Kind::whole : Found::Kind::torn;
+}
+
+// Whether the file's bytes are what a save from the old bytes to the new could have left:
+// its length from the one to the other, each byte the old or the new one there.
+bool between(std::string_view file, std::string_view old_bytes, std::string_view new_bytes) {
+  if (file.size() < std::min(old_bytes.size(), new_bytes.size()) ||
+      file.size() > std::max(old_bytes.size(), new_bytes.size())) {
+    return false;
+  }
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    bool old_one = i < old_bytes.size() && file[i] == old_bytes[i];
+    bool new_one = i < new_bytes.size() && file[i] == new_bytes[i];
+    if (!old_one && !new_one) return false;
+  }
+  return true;
 }
 
 // Whether the file begins as a journal does, so that nothing else is read whole.
@@ -98,7 +144,7 @@ Found read_journal(const fs::path& path) {
   } else if (int error = read_all(fd, found.bytes)) {
     found.error = error;
   } else {
-    found.kind = kind_of(found.bytes, found.inode);
+    classify(found);
   }
   ::close(fd);
   return found;
@@ -121,8 +167,8 @@ int make_journal(const fs::path& path, mode_t mode, std::string_view bytes, bool
   if (error == 0 && unnamed) error = give_name(fd, path);
   if (error == 0) error = sync_folder_of(path);
   if (error != 0) {
-    struct stat status {};
-    if (!unnamed && ::fstat(fd, &status) == 0) remove_own_name(path, status);
+    // Named or not, the name goes if it is the journal's.
+    remove_own_name(path, fd);
     ::close(fd);
     return error;
   }
@@ -134,8 +180,9 @@ Undoing failed(int error) {
   return Undoing{Undoing::Outcome::failed, error};
 }
 
-// Under the lock: the old bytes back, or the journal of a save that never touched the file
-// away.
+// Under the lock: the old bytes back when the file is as the save left it, else the journal
+// away, of a save that never touched the file, that finished, or whose file has been saved
+// since by another of its names.
 Undoing undo_locked(const fs::path& journal, int fd, const struct stat& target) {
   Found found = read_journal(journal);
   if (found.error != 0) return failed(found.error);
@@ -143,15 +190,17 @@ Undoing undo_locked(const fs::path& journal, int fd, const struct stat& target) 
       found.inode != target.st_ino) {
     return Undoing{};
   }
-  if (found.kind == Found::Kind::torn) {
-    // The file is touched only once its journal is whole on the disk.
+  std::string file;
+  if (found.kind == Found::Kind::whole) {
+    if (int error = read_all(fd, file)) return failed(error);
+  }
+  // The file is touched only once its journal is whole on the disk.
+  if (found.kind == Found::Kind::torn || !between(file, found.old_bytes(), found.new_bytes()) ||
+      file == found.new_bytes()) {
     remove_own_name(journal, found.status);
     return Undoing{};
   }
-  std::string_view old_bytes = found.old_bytes();
-  int error = write_at(fd, old_bytes, 0);
-  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(old_bytes.size())) != 0) error = errno;
-  if (error == 0) error = sync_file(fd);
+  int error = restore_bytes(fd, found.old_bytes());
   if (error == 0) error = remove_own_name(journal, found.status);
   if (error != 0) return failed(error);
   return Undoing{Undoing::Outcome::undone, 0};
@@ -162,7 +211,8 @@ Undoing undo_locked(const fs::path& journal, int fd, const struct stat& target) 
 int RollbackJournal::write(const fs::path& target, const struct stat& status,
                            std::string_view old_bytes, bool unnamed,
                            std::unique_ptr<RollbackJournal>& journal) {
-  std::string bytes = header_of(status.st_ino, old_bytes);
+  Part old_part = Part::of(old_bytes);
+  std::string bytes = header_of(status.st_ino, old_part, Part{});
   bytes.append(old_bytes);
   fs::path path = journal_path(target);
   // Whoever may read the file may read its old bytes.
@@ -170,8 +220,19 @@ int RollbackJournal::write(const fs::path& target, const struct stat& status,
   if (int error = make_journal(path, (status.st_mode & 0666) | 0600, bytes, unnamed, fd)) {
     return error;
   }
-  journal.reset(new RollbackJournal(path, fd));
+  journal.reset(new RollbackJournal(path, fd, status.st_ino, old_part.length, old_part.sum));
   return 0;
+}
+
+int RollbackJournal::take_new_bytes(std::string_view new_bytes) {
+  // The new bytes on the disk before the header says they are there.
+  int error = write_at(fd_, new_bytes, static_cast<off_t>(kHeaderSize + old_length_));
+  if (error == 0) error = sync_file(fd_);
+  if (error == 0) {
+    error = write_at(fd_, header_of(inode_, Part{old_length_, old_sum_}, Part::of(new_bytes)), 0);
+  }
+  if (error == 0) error = sync_file(fd_);
+  return error;
 }
 
 RollbackJournal::~RollbackJournal() {
@@ -179,9 +240,7 @@ RollbackJournal::~RollbackJournal() {
 }
 
 int RollbackJournal::remove() {
-  struct stat status {};
-  if (::fstat(fd_, &status) != 0) return errno;
-  return remove_own_name(path_, status);
+  return remove_own_name(path_, fd_);
 }
 
 Undoing undo_unfinished_save(const fs::path& target) {

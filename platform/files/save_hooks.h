@@ -11,6 +11,8 @@ struct SaveHooks {
   std::function<void()> between_writes;
   // Saves as on a file system that makes no file without a name.
   bool no_unnamed_files = false;
+  // Runs when a file written in place is closed, before its new bytes go in the journal.
+  std::function<void()> before_journalling_new_bytes;
 };
 
 }  // namespace platform

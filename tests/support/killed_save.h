@@ -11,4 +11,9 @@ namespace test_support {
 bool kill_save_between_writes(const std::filesystem::path& folder, const std::string& name,
                               const std::string& bytes, bool unnamed_files = true);
 
+// The same, killed before the file written in place is touched and before its journal holds
+// the new bytes: the file is whole and old, its journal holds the old bytes only.
+bool kill_save_before_journalling_new_bytes(const std::filesystem::path& folder,
+                                            const std::string& name, const std::string& bytes);
+
 }  // namespace test_support

@@ -1,6 +1,7 @@
 // A file with other links is written in place, under a journal: a save killed between its
 // writes is undone by the next one who opens the file, and only a whole journal of the
 // file's own is ever applied.
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ const std::string kLong = [] {
   for (int i = 0; i < 40; ++i) bytes += "ALU" + std::to_string(i) + ",     2700   70000\r\n";
   return bytes;
 }();
+
+const std::string kNewest = " 1\r\nNEWEST,   7850  210000\r\n";
 
 Failure save(Disk& disk, const std::string& bytes) {
   return test_support::save(disk, "BRIDGE.PRP", bytes);
@@ -162,6 +165,93 @@ TEST_F(InPlaceSaveTest, OnlyAWholeJournalOfTheFilesOwnIsApplied) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file("BRIDGE.PRP-journal"))));
 }
 
+// The journal holds the new bytes too before the file is touched, and the old bytes are put
+// back only into a file that holds a mix of the two, as a save cut short leaves it. A file
+// that holds the new bytes was saved; one that holds other bytes was saved since, through
+// another of its names. Either way the journal goes and the file stays as it is.
+TEST_F(InPlaceSaveTest, AJournalPutsTheOldBytesBackOnlyIntoAFileItsSaveLeftHalfWay) {
+  ASSERT_TRUE(
+      test_support::kill_save_before_journalling_new_bytes(folder.path(), "BRIDGE.PRP", kLong));
+  ASSERT_EQ(file_bytes(file("BRIDGE.PRP")), kShort);
+  const std::string old_only = file_bytes(file("BRIDGE.PRP-journal"));
+  kill_between_writes(kLong);
+  const std::string journal = file_bytes(file("BRIDGE.PRP-journal"));
+  const std::string torn = file_bytes(file("BRIDGE.PRP"));
+  ASSERT_GT(journal.size(), old_only.size());
+  std::string changed_torn = torn;
+  changed_torn[kShort.size() / 2] = '#';
+  const std::string kUndone = "BRIDGE.PRP is back as it was before a save that did not finish";
+  struct Case {
+    std::string what;
+    std::string journal_bytes;
+    std::string file_before;
+    std::string file_after;
+    std::string notice;
+  };
+  for (const Case& c : {
+           Case{"the old bytes only", old_only, kShort, kShort, ""},
+           Case{"new bytes grown over the old end", journal, torn, kShort, kUndone},
+           Case{"new bytes begun at the start", journal, kLong.substr(0, 9) + kShort.substr(9),
+                kShort, kUndone},
+           Case{"the new bytes whole", journal, kLong, kLong, ""},
+           Case{"saved since", journal, kNewest, kNewest, ""},
+           Case{"a byte neither old nor new", journal, changed_torn, changed_torn, ""},
+       }) {
+    SCOPED_TRACE(c.what);
+    put_bytes(file("BRIDGE.PRP"), c.file_before);
+    put_bytes(file("BRIDGE.PRP-journal"), c.journal_bytes);
+    std::string notice = "none";
+    EXPECT_EQ(read_back(disk, &notice), c.file_after);
+    EXPECT_EQ(notice, c.notice);
+    EXPECT_EQ(file_bytes(file("COPY.PRP")), c.file_after);
+    EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+  }
+}
+
+// A save cut short under one name of the file leaves its journal there, where a save through
+// another name does not look: the later save is kept all the same.
+TEST_F(InPlaceSaveTest, ALaterSaveThroughAnotherNameOutlivesAnOldJournal) {
+  kill_between_writes(kLong);
+  ASSERT_EQ(test_support::save(disk, "COPY.PRP", kNewest), failure::kNone);
+  std::string notice = "none";
+  EXPECT_EQ(read_back(disk, &notice), kNewest);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(file_bytes(file("COPY.PRP")), kNewest);
+  EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+}
+
+// A journal whose folder cannot be synced, as for a user who may write the folder but not
+// read it, is taken back whether or not it was made without a name, and the save refused.
+TEST_F(InPlaceSaveTest, AJournalThatCannotBeMadeDurableIsTakenBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root, to become another user";
+  const uid_t nobody = 65534;
+  fs::permissions(folder.path(), static_cast<fs::perms>(0711));
+  fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  put_bytes(shared / "BRIDGE.PRP", kShort);
+  fs::create_hard_link(shared / "BRIDGE.PRP", shared / "COPY.PRP");
+  fs::permissions(shared / "BRIDGE.PRP", static_cast<fs::perms>(0666));
+  fs::permissions(shared, static_cast<fs::perms>(0733));
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    pid_t child = ::fork();
+    if (child == 0) {
+      // The descriptors of its own in /proc stay the user's, to name an unnamed file by.
+      if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 ||
+          ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) != 0) {
+        _exit(98);
+      }
+      FileDisk as_nobody(shared, SaveHooks{{}, !unnamed, {}});
+      _exit(test_support::save(as_nobody, "BRIDGE.PRP", kLong) == failure::kNone ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(names_in(shared), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
+    EXPECT_EQ(file_bytes(shared / "BRIDGE.PRP"), kShort);
+  }
+}
+
 // A reader that comes while a save is under way waits for it, rather than undo it halfway.
 TEST_F(InPlaceSaveTest, AReaderWaitsForASaveUnderWay) {
   int ready[2];
@@ -174,7 +264,8 @@ TEST_F(InPlaceSaveTest, AReaderWaitsForASaveUnderWay) {
                               if (::write(ready[1], &mark, 1) != 1) _exit(98);
                               std::this_thread::sleep_for(std::chrono::milliseconds(300));
                             },
-                            false});
+                            false,
+                            {}});
     _exit(save(slow, kLong) == failure::kNone ? 0 : 1);
   }
   char mark = 0;
