@@ -94,14 +94,9 @@ void write_files(ExchangeResult& result, const std::vector<CsvFile>& files,
   }
   if (result.refused) return;
   StagedDisk::Commit commit = disk.commit();
-  for (const CsvFile& file : files) {
-    if (file.name == commit.failed) {
-      result.refuse(Folder::exchange,
-                    {jobcheck::Severity::fault, file.name, 0, write_failure(commit.failure)});
-      return;
-    }
-    result.tell(Folder::exchange, file.name, "written: " + file.holds);
-  }
+  std::vector<WrittenFile> written;
+  for (const CsvFile& file : files) written.push_back({file.name, file.holds});
+  tell_commit(result, Folder::exchange, written, commit.saved, commit.failed, commit.failure);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ int exchange_command(Exchange direction, const std::string& job_path, const std:
   output.flush();
   if (!result.refused) return 0;
   errors << "volmerik: " << (direction == Exchange::to_csv ? "export" : "import")
-         << " refused: nothing was written\n";
+         << " refused: " << exchange::refused_outcome(result) << "\n";
   return 1;
 }
 
