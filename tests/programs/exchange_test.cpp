@@ -15,6 +15,7 @@
 #include "exchange/exchange_result.h"
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -221,6 +222,29 @@ TEST(Exchange, ImportWritesTheJobsFilesAndThenShowsTheJobCheck) {
                 "mesh has it the other way round, 3-4",
                 "BRIDGE.LDS:10: load case 2, member load 3: member 4-1 is not in the mesh"}));
   EXPECT_EQ(imported.status, 0);
+}
+
+// A save of a CSV file that a kill cut short is undone before the import reads the file, as
+// the programs undo one before they read their files.
+TEST(Exchange, AnUnfinishedSaveOfACsvFileIsUndoneBeforeItIsRead) {
+  Job job;
+  job.copy_example("PORTAL");
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  std::string before = bytes_of(job.file("BRIDGE.PRP"));
+  std::string csv = bytes_of(job.file("BRIDGE-properties.csv"));
+  fs::create_hard_link(job.file("BRIDGE-properties.csv"), job.file("COPY.csv"));
+  std::string changed = csv;
+  changed.replace(changed.find("78.5"), 4, "77");
+  ASSERT_TRUE(test_support::kill_save_between_writes(job.folder.path(), "BRIDGE-properties.csv",
+                                                     changed + changed));
+  Ran imported = job.run(Exchange::from_csv);
+  ASSERT_FALSE(imported.lines.empty());
+  EXPECT_EQ(imported.lines[0],
+            "BRIDGE-properties.csv: back as it was before a save that did not finish");
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_EQ(bytes_of(job.file("BRIDGE-properties.csv")), csv);
+  EXPECT_EQ(bytes_of(job.file("BRIDGE.PRP")), before);
+  EXPECT_FALSE(fs::exists(job.file("BRIDGE-properties.csv-journal")));
 }
 
 // Each import is of the sample job's CSV files with one file changed; the list is what it
