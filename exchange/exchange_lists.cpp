@@ -129,8 +129,4 @@ jobcheck::RecordPlace record_place(const ExchangeList& list, int load_case, int 
                                std::string(list.program_word)};
 }
 
-std::string counted(int count, std::string_view word) {
-  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}
-
 }  // namespace exchange

@@ -254,9 +254,9 @@ class Importer {
         tarvelo::NodeList order{};
         tarvelo::fill_identity(order, mesh_records.nodes.count());
         tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
-        holds.push_back(
-            {writing->data_file_name(), counted(mesh_records.nodes.count(), "node") + " and " +
-                                            counted(mesh_records.members.count(), "member")});
+        holds.push_back({writing->data_file_name(),
+                         jobcheck::counted(mesh_records.nodes.count(), "node") + " and " +
+                             jobcheck::counted(mesh_records.members.count(), "member")});
       }
       if (loads.present) {
         writing = &briskan_.frame();
@@ -266,8 +266,8 @@ class Importer {
       if (properties.present) {
         writing = &quendol_.frame();
         quendol::write_property_file(quendol_.frame(), property_records);
-        holds.push_back(
-            {writing->data_file_name(), counted(property_records.count(), "property record")});
+        holds.push_back({writing->data_file_name(),
+                         jobcheck::counted(property_records.count(), "property record")});
       }
     } catch (const common::UnattendedFailure& failed) {
       result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
@@ -284,8 +284,9 @@ class Importer {
       node_loads += cases.slot(c).node_loads.count();
       member_loads += cases.slot(c).member_loads.count();
     }
-    return counted(cases.case_count(), "load case") + ", " + counted(node_loads, "node load") +
-           " and " + counted(member_loads, "member load");
+    return jobcheck::counted(cases.case_count(), "load case") + ", " +
+           jobcheck::counted(node_loads, "node load") + " and " +
+           jobcheck::counted(member_loads, "member load");
   }
 
   const common::LaunchBlock& block_;

@@ -7,6 +7,7 @@
 #include "briskan/load_records.h"
 #include "exchange/cells.h"
 #include "exchange/csv_table.h"
+#include "jobcheck/check_report.h"
 
 namespace exchange {
 namespace {
@@ -133,8 +134,8 @@ class ListReader {
     for (const ListRecord& record : reading_.records) {
       if (record.load_case <= cases) continue;
       refuse(record.line, "load case " + std::to_string(record.load_case) + ": with " +
-                              counted(cases, "load case") + " the cases are numbered 1 to " +
-                              std::to_string(cases));
+                              jobcheck::counted(cases, "load case") +
+                              " the cases are numbered 1 to " + std::to_string(cases));
     }
   }
 
