@@ -29,11 +29,6 @@ std::string matched_name(std::string_view name) {
   return text;
 }
 
-std::string in_quotes(std::string_view text) {
-  std::string quoted = "\"";
-  return quoted.append(text).append("\"");
-}
-
 class ListReader {
  public:
   ListReader(const ExchangeList& list, const std::string& file, bool decimal_comma)
