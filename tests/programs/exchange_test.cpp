@@ -531,17 +531,23 @@ TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
             "  2    10.50        .        - 0 0 0 0 0 0\r\n");
 }
 
+// The sample job imported with three load cases and the node-load rows given (after the
+// header), without member loads.
+Ran import_three_cases(const Job& job, const std::string& node_load_rows) {
+  put(job.file("BRIDGE-load-cases.csv"),
+      "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
+  put(job.file("BRIDGE-node-loads.csv"), kNodeLoadHeader + "\r\n" + node_load_rows);
+  put(job.file("BRIDGE-member-loads.csv"),
+      "case,begin node,end node,begin intensity,end intensity,direction\r\n");
+  return job.run(Exchange::from_csv);
+}
+
 // A load case without loads goes as BRISKAN's own save drops it, and the import says so.
 TEST(Exchange, ALoadCaseWithoutLoadsIsDroppedAndTold) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  put(job.file("BRIDGE-load-cases.csv"),
-      "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
-  put(job.file("BRIDGE-node-loads.csv"), kNodeLoadHeader + "\r\n3,6,0,-5,0,0,0,0\r\n");
-  put(job.file("BRIDGE-member-loads.csv"),
-      "case,begin node,end node,begin intensity,end intensity,direction\r\n");
-  Ran imported = job.run(Exchange::from_csv);
+  Ran imported = import_three_cases(job, "3,6,0,-5,0,0,0,0\r\n");
   EXPECT_EQ(imported.lines,
             (std::vector<std::string>{
                 "BRIDGE-load-cases.csv:2: load case 1 has no loads: it is dropped as BRISKAN "
@@ -561,12 +567,7 @@ TEST(Exchange, WithEveryLoadCaseEmptyTheOneKeptIsNotToldAsDropped) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  put(job.file("BRIDGE-load-cases.csv"),
-      "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
-  put(job.file("BRIDGE-node-loads.csv"), kNodeLoadHeader + "\r\n");
-  put(job.file("BRIDGE-member-loads.csv"),
-      "case,begin node,end node,begin intensity,end intensity,direction\r\n");
-  Ran imported = job.run(Exchange::from_csv);
+  Ran imported = import_three_cases(job, "");
   ASSERT_GE(imported.lines.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(imported.lines.begin(), imported.lines.begin() + 2),
             (std::vector<std::string>{
