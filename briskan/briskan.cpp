@@ -66,8 +66,10 @@ void Briskan::draw_main_menu() {
   common::fast_print(pc, 20, 21, "d) Delete  ''   ''");
   common::fast_print(pc, 21, 21, "w) ignore/include WEIGHT of members");
   common::fast_print(pc, 23, 8, "Option Number? ");
-  common::fast_print(pc, common::kStatusRow, 1,
-                     dropped_cases_notice(cases_before_drop_, dropped_cases_));
+  common::fast_print(
+      pc, common::kStatusRow, 1,
+      dropped_cases_notice(cases_.case_count() + static_cast<int>(dropped_cases_.size()),
+                           dropped_cases_));
   dropped_cases_.clear();
 }
 
@@ -101,7 +103,7 @@ void Briskan::main_menu() {
       print_loads(frame_, cases_);
       return;
     case '9':
-      file_loads();
+      write_load_file(frame_, cases_, &dropped_cases_);
       return;
     case '0':
       if (frame_.finish_dialog()) throw common::EndProgram{};
@@ -122,13 +124,6 @@ void Briskan::main_menu() {
     default:
       return;
   }
-}
-
-// The renumbering that dropping the empty cases makes is told on the next menu, which
-// shows the new numbers, however the write itself ends.
-void Briskan::file_loads() {
-  cases_before_drop_ = cases_.case_count();
-  write_load_file(frame_, cases_, &dropped_cases_);
 }
 
 void Briskan::edit_node_loads() {

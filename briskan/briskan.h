@@ -37,16 +37,14 @@ class Briskan : public common::Program {
   void modify_case();
   void delete_case();
   std::string case_digit() const;
-  void file_loads();
 
   common::ProgramFrame frame_;
   LoadCaseSet cases_;
   common::ServiceTables node_tables_;
   common::ServiceTables member_tables_;
-  // The cases the last save dropped, by the numbers they had among cases_before_drop_:
-  // the next main menu tells, once.
+  // The cases the last save dropped, by the numbers they had before it: the next main menu
+  // tells the renumbering, once, however the write itself ended.
   std::vector<int> dropped_cases_;
-  int cases_before_drop_ = 0;
 };
 
 }  // namespace briskan

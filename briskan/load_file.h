@@ -16,6 +16,11 @@ struct LoadFileLines {
   std::array<std::vector<int>, kCaseLimit> member_loads;
 };
 
+// The words a load record's name in its case begins with: "Case 2 " of "Case 2 node load".
+inline std::string case_words(int load_case) {
+  return "Case " + std::to_string(load_case) + " ";
+}
+
 // Reads the load file into the cases at start-up: the number of cases, then per case its
 // header (node-load count, member-load count, members' weight) and its records, taken as one
 // stream of items across lines. Every case the first line counts is read, one without loads

@@ -86,7 +86,7 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
     reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
     // A notice of a value changed to fit names the case: every case has a node load 1.
-    std::string in_case = "Case " + std::to_string(c) + " ";
+    std::string in_case = case_words(c);
     std::size_t slot = static_cast<std::size_t>(c - 1);
     reader.records(load_case.node_loads, nodes, in_case + "node load", node_load_file_layout(),
                    step::kReadNodeLoad, lines ? &lines->node_loads[slot] : nullptr);

@@ -4,10 +4,6 @@
 
 namespace common {
 
-std::string_view suite_version() {
-  return build::kVersion;
-}
-
 std::string version_line(std::string_view program) {
   return std::string(program)
       .append(" (")

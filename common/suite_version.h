@@ -5,9 +5,6 @@
 
 namespace common {
 
-// The suite's version as the build made it, such as "1.0.0".
-std::string_view suite_version();
-
 // What --version prints for a program: its name, the suite's and the version, one line
 // without its line end.
 std::string version_line(std::string_view program);

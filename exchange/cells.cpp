@@ -15,11 +15,6 @@
 namespace exchange {
 namespace {
 
-std::string in_quotes(const std::string& cell) {
-  std::string quoted = "\"";
-  return quoted.append(cell).append("\"");
-}
-
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -77,6 +72,11 @@ CellItem text_item(const std::string& cell, std::string_view column, int width) 
 }
 
 }  // namespace
+
+std::string in_quotes(std::string_view text) {
+  std::string quoted = "\"";
+  return quoted.append(text).append("\"");
+}
 
 std::string field_cell(const common::RecordLine& line, const common::FieldTriple& field) {
   return platform::utf8_from_cp437(common::without_blanks_around(common::field_get(line, field)));

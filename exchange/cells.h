@@ -10,6 +10,9 @@
 
 namespace exchange {
 
+// A cell's text between double quotes, as a message quotes it: "O".
+std::string in_quotes(std::string_view text);
+
 // A field's text as the record holds it, for a CSV cell: without the blanks around it, in
 // UTF-8.
 std::string field_cell(const common::RecordLine& line, const common::FieldTriple& field);

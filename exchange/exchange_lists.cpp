@@ -1,5 +1,6 @@
 #include "exchange/exchange_lists.h"
 
+#include "briskan/load_file.h"
 #include "briskan/load_records.h"
 #include "quendol/property_records.h"
 #include "tarvelo/mesh_records.h"
@@ -119,18 +120,14 @@ std::string csv_name(std::string_view base_name, const ExchangeList& list) {
 }
 
 jobcheck::RecordPlace record_place(const ExchangeList& list, int load_case, int number, int line) {
-  std::string in_case = "load case " + std::to_string(load_case);
   if (list.by_case) {
-    return jobcheck::RecordPlace{
-        in_case + ", " + std::string(list.word), number, line,
-        "Case " + std::to_string(load_case) + " " + std::string(list.program_word)};
+    return jobcheck::RecordPlace{&list == &node_load_list() ? jobcheck::node_load_kind(load_case)
+                                                            : jobcheck::member_load_kind(load_case),
+                                 number, line,
+                                 briskan::case_words(load_case) + std::string(list.program_word)};
   }
   return jobcheck::RecordPlace{std::string(list.word), number, line,
                                std::string(list.program_word)};
-}
-
-std::string counted(int count, std::string_view word) {
-  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
 }  // namespace exchange

@@ -45,7 +45,4 @@ std::string csv_name(std::string_view base_name, const ExchangeList& list);
 // case 2, node load 1", "load case 2".
 jobcheck::RecordPlace record_place(const ExchangeList& list, int load_case, int number, int line);
 
-// "10 nodes", "1 load case".
-std::string counted(int count, std::string_view word);
-
 }  // namespace exchange

@@ -19,7 +19,8 @@ struct ExchangeLine {
 // What an export or an import did and found, line by line.
 struct ExchangeResult {
   std::vector<ExchangeLine> lines;
-  bool refused = false;  // then nothing was written
+  bool refused = false;              // then nothing was written, but for the files in written
+  std::vector<std::string> written;  // saved before a later file's save failed
 
   void say(Folder folder, jobcheck::Finding finding) {
     lines.push_back({folder, std::move(finding)});
@@ -40,6 +41,26 @@ struct ExchangeResult {
 std::vector<std::string> result_texts(const ExchangeResult& result,
                                       const std::string& exchange_folder,
                                       const std::string& job_folder);
+
+// A file written and what it holds: "BRIDGE.MSH", "10 nodes and 15 members".
+struct WrittenFile {
+  std::string name;
+  std::string holds;
+};
+
+// The lines for the files of a commit, in their order: "written: ..." for those saved, the
+// failure for the one that failed, and, when some were saved before it, "not written" for the
+// rest. False when one failed.
+bool tell_commit(ExchangeResult& result, Folder folder, const std::vector<WrittenFile>& files,
+                 const std::vector<std::string>& saved, const std::string& failed,
+                 platform::Failure failure);
+
+// What a refused export or import left: "nothing was written", or "BRIDGE.MSH was written,
+// the rest were not".
+std::string refused_outcome(const ExchangeResult& result);
+
+// "A", "A and B", "A, B and C".
+std::string joined(const std::vector<std::string>& names);
 
 // "cannot be written: the disk or the file is write-protected (failure 70 at step 2010)";
 // without the step when it is 0.

@@ -7,6 +7,7 @@
 #include "exchange/exchange_lists.h"
 #include "exchange/list_writing.h"
 #include "exchange/staged_disk.h"
+#include "jobcheck/check_report.h"
 #include "jobcheck/job_files.h"
 #include "platform/files/file_disk.h"
 
@@ -21,7 +22,7 @@ struct CsvFile {
 };
 
 CsvFile csv_file(std::string_view base, const ExchangeList& list, const ListWriter& writer) {
-  return CsvFile{csv_name(base, list), writer.bytes(), counted(writer.rows(), list.word)};
+  return CsvFile{csv_name(base, list), writer.bytes(), jobcheck::counted(writer.rows(), list.word)};
 }
 
 std::vector<CsvFile> mesh_files(std::string_view base, const tarvelo::MeshRecords& mesh) {
@@ -94,14 +95,9 @@ void write_files(ExchangeResult& result, const std::vector<CsvFile>& files,
   }
   if (result.refused) return;
   StagedDisk::Commit commit = disk.commit();
-  for (const CsvFile& file : files) {
-    if (file.name == commit.failed) {
-      result.refuse(Folder::exchange,
-                    {jobcheck::Severity::fault, file.name, 0, write_failure(commit.failure)});
-      return;
-    }
-    result.tell(Folder::exchange, file.name, "written: " + file.holds);
-  }
+  std::vector<WrittenFile> written;
+  for (const CsvFile& file : files) written.push_back({file.name, file.holds});
+  tell_commit(result, Folder::exchange, written, commit.saved, commit.failed, commit.failure);
 }
 
 }  // namespace

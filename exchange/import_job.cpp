@@ -6,7 +6,6 @@
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
-#include "common/control.h"
 #include "common/error_handler.h"
 #include "exchange/job_records.h"
 #include "exchange/staged_disk.h"
@@ -17,7 +16,10 @@
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "platform/files/file_disk.h"
+#include "platform/files/file_failure.h"
+#include "platform/files/link_target.h"
 #include "platform/files/regular_file.h"
+#include "platform/files/rollback_journal.h"
 #include "quendol/quendol.h"
 #include "tarvelo/mesh_file.h"
 #include "tarvelo/tarvelo.h"
@@ -35,7 +37,8 @@ constexpr std::size_t kLargestFile = 4 << 20;
 // The lists that make up one data file, read from their CSV files.
 struct Group {
   std::vector<ReadList> lists;
-  bool present = false;  // some CSV file of it is there
+  std::vector<bool> there;  // for each list, whether its CSV file is there
+  bool present = false;     // some CSV file of it is there
 
   const ReadList& operator[](std::size_t i) const { return lists[i]; }
   std::vector<const ReadList*> all() const {
@@ -62,16 +65,18 @@ class Importer {
   }
 
   ExchangeResult run(const fs::path& job_folder) {
-    Group mesh = group({&node_list(), &member_list()}, tarvelo_.frame().data_file_name());
-    Group loads = group({&load_case_list(), &node_load_list(), &member_load_list()},
-                        briskan_.frame().data_file_name());
-    Group properties = group({&property_list()}, quendol_.frame().data_file_name());
+    Group mesh = found({&node_list(), &member_list()});
+    Group loads = found({&load_case_list(), &node_load_list(), &member_load_list()});
+    Group properties = found({&property_list()});
     if (!mesh.present && !loads.present && !properties.present) {
-      result_.lines.clear();
       result_.refuse(Folder::exchange,
                      {Severity::fault, mesh[0].file, 0,
                       "no such file, nor any other CSV file of the job: nothing to import"});
+      return std::move(result_);
     }
+    read(mesh, tarvelo_.frame().data_file_name());
+    read(loads, briskan_.frame().data_file_name());
+    read(properties, quendol_.frame().data_file_name());
     if (result_.refused) return std::move(result_);
 
     tarvelo::MeshRecords mesh_records;
@@ -108,45 +113,69 @@ class Importer {
   }
 
  private:
-  // The group's lists read from their CSV files; when some of them are there, every one must
-  // be, since the data file is written from all of them.
-  Group group(const std::vector<const ExchangeList*>& lists, const std::string& data_file) {
+  // The group's lists, not read yet, and which of their CSV files are there.
+  Group found(const std::vector<const ExchangeList*>& lists) const {
     Group group;
-    std::vector<std::string> names;
-    for (const ExchangeList* list : lists) names.push_back(csv_name(block_.base_name(), *list));
-    std::vector<bool> there;
-    for (const std::string& name : names) {
+    for (const ExchangeList* list : lists) {
+      std::string name = csv_name(block_.base_name(), *list);
       std::error_code error;
       bool exists = fs::exists(exchange_folder_ / name, error) ||
                     fs::is_symlink(fs::symlink_status(exchange_folder_ / name, error));
-      there.push_back(exists);
+      group.lists.push_back({list, name, {}});
+      group.there.push_back(exists);
       group.present = group.present || exists;
-    }
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-      ReadList read{lists[i], names[i], {}};
-      if (group.present && !there[i]) {
-        result_.refuse(Folder::exchange, {Severity::fault, names[i], 0,
-                                          "no such file: " + data_file + " is written from " +
-                                              joined(names) + " together"});
-      } else if (there[i]) {
-        read.reading = read_file(read);
-      }
-      group.lists.push_back(std::move(read));
-    }
-    if (!group.present) {
-      result_.tell(Folder::job, data_file, "left as it was: none of its CSV files is there");
     }
     return group;
   }
 
+  // The group's lists read from their CSV files; when some of them are there, every one must
+  // be, since the data file is written from all of them.
+  void read(Group& group, const std::string& data_file) {
+    if (!group.present) {
+      result_.tell(Folder::job, data_file, "left as it was: none of its CSV files is there");
+      return;
+    }
+    std::vector<std::string> names;
+    for (const ReadList& list : group.lists) names.push_back(list.file);
+    for (std::size_t i = 0; i < group.lists.size(); ++i) {
+      ReadList& list = group.lists[i];
+      if (!group.there[i]) {
+        result_.refuse(Folder::exchange, {Severity::fault, list.file, 0,
+                                          "no such file: " + data_file + " is written from " +
+                                              joined(names) + " together"});
+      } else {
+        list.reading = read_file(list);
+      }
+    }
+  }
+
+  // The CSV file as the disk opens a file to read: links followed to the file, and a save of
+  // it that did not finish undone first.
+  platform::Failure read_csv(const std::string& name, std::string& bytes, std::string& detail) {
+    fs::path file;
+    if (int error = platform::link_target(exchange_folder_ / name, file)) {
+      detail = name + " is a link that leads round in a loop";
+      return platform::failure_from_errno(error);
+    }
+    platform::Undoing undoing = platform::undo_unfinished_save(file);
+    if (undoing.outcome == platform::Undoing::Outcome::failed) {
+      return platform::undo_failure(file, undoing.error, detail);
+    }
+    if (undoing.outcome == platform::Undoing::Outcome::undone) {
+      result_.tell(Folder::exchange, name, "back as it was before a save that did not finish");
+    }
+    return platform::read_regular_file(file, kLargestFile, bytes);
+  }
+
   ListReading read_file(const ReadList& read) {
     std::string bytes;
-    platform::Failure failed =
-        platform::read_regular_file(exchange_folder_ / read.file, kLargestFile, bytes);
+    std::string detail;
+    platform::Failure failed = read_csv(read.file, bytes, detail);
     std::string problem;
     if (failed) {
-      problem = "cannot be read: " + std::string(platform::failure_words(failed)) + " (failure " +
-                std::to_string(failed) + ")";
+      problem = "cannot be read: " +
+                (detail.empty() ? std::string(platform::failure_words(failed)) : detail) +
+                " (failure " + std::to_string(failed) + ")";
     } else if (bytes.size() > kLargestFile) {
       problem = "cannot be read: larger than any list of a job (" +
                 std::to_string(kLargestFile >> 20) + " MB)";
@@ -190,15 +219,6 @@ class Importer {
     }
   }
 
-  static std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-      text += names[i];
-    }
-    return text;
-  }
-
   void tell_fits(const Group& group, common::ProgramFrame& frame) {
     if (!group.present) return;
     for (const Finding& finding : fit_findings(group.all(), frame.messages().fit_notices)) {
@@ -206,14 +226,16 @@ class Importer {
     }
   }
 
-  // BRISKAN files no case without loads but a sole one, and the cases after it move down.
+  // The cases BRISKAN drops when it files, as it drops them, and the cases after them move
+  // down.
   void tell_dropped_cases(const ReadList& cases, const briskan::LoadCaseSet& set) {
-    if (set.case_count() == 1) return;
-    for (const ListRecord& record : cases.reading.records) {
-      if (set.slot(record.load_case).has_records()) continue;
+    briskan::LoadCaseSet filed = set;
+    for (int number : filed.drop_empty_cases()) {
+      auto record = std::ranges::find(cases.reading.records, number, &ListRecord::load_case);
+      int line = record == cases.reading.records.end() ? 0 : record->line;
       result_.say(Folder::exchange,
-                  {Severity::fault, cases.file, record.line,
-                   "load case " + std::to_string(record.load_case) +
+                  {Severity::fault, cases.file, line,
+                   "load case " + std::to_string(number) +
                        " has no loads: it is dropped as BRISKAN drops it when it files, and "
                        "the cases after it move down a place"});
     }
@@ -224,7 +246,7 @@ class Importer {
   bool write(const Group& mesh, const Group& loads, const Group& properties,
              const tarvelo::MeshRecords& mesh_records, briskan::LoadCaseSet& load_cases,
              const quendol::PropertyRecords& property_records) {
-    std::vector<std::pair<std::string, std::string>> holds;
+    std::vector<WrittenFile> holds;
     common::ProgramFrame* writing = nullptr;
     try {
       if (mesh.present) {
@@ -232,20 +254,20 @@ class Importer {
         tarvelo::NodeList order{};
         tarvelo::fill_identity(order, mesh_records.nodes.count());
         tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
-        holds.emplace_back(writing->data_file_name(),
-                           counted(mesh_records.nodes.count(), "node") + " and " +
-                               counted(mesh_records.members.count(), "member"));
+        holds.push_back({writing->data_file_name(),
+                         jobcheck::counted(mesh_records.nodes.count(), "node") + " and " +
+                             jobcheck::counted(mesh_records.members.count(), "member")});
       }
       if (loads.present) {
         writing = &briskan_.frame();
         briskan::write_load_file(briskan_.frame(), load_cases);
-        holds.emplace_back(writing->data_file_name(), load_summary(load_cases));
+        holds.push_back({writing->data_file_name(), load_summary(load_cases)});
       }
       if (properties.present) {
         writing = &quendol_.frame();
         quendol::write_property_file(quendol_.frame(), property_records);
-        holds.emplace_back(writing->data_file_name(),
-                           counted(property_records.count(), "property record"));
+        holds.push_back({writing->data_file_name(),
+                         jobcheck::counted(property_records.count(), "property record")});
       }
     } catch (const common::UnattendedFailure& failed) {
       result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
@@ -253,14 +275,7 @@ class Importer {
       return false;
     }
     StagedDisk::Commit commit = disk_.commit();
-    for (const auto& [name, what] : holds) {
-      if (name == commit.failed) {
-        result_.refuse(Folder::job, {Severity::fault, name, 0, write_failure(commit.failure)});
-        return false;
-      }
-      result_.tell(Folder::job, name, "written: " + what);
-    }
-    return true;
+    return tell_commit(result_, Folder::job, holds, commit.saved, commit.failed, commit.failure);
   }
 
   static std::string load_summary(const briskan::LoadCaseSet& cases) {
@@ -269,8 +284,9 @@ class Importer {
       node_loads += cases.slot(c).node_loads.count();
       member_loads += cases.slot(c).member_loads.count();
     }
-    return counted(cases.case_count(), "load case") + ", " + counted(node_loads, "node load") +
-           " and " + counted(member_loads, "member load");
+    return jobcheck::counted(cases.case_count(), "load case") + ", " +
+           jobcheck::counted(node_loads, "node load") + " and " +
+           jobcheck::counted(member_loads, "member load");
   }
 
   const common::LaunchBlock& block_;

@@ -7,6 +7,7 @@
 #include "briskan/load_records.h"
 #include "exchange/cells.h"
 #include "exchange/csv_table.h"
+#include "jobcheck/check_report.h"
 
 namespace exchange {
 namespace {
@@ -26,11 +27,6 @@ std::string matched_name(std::string_view name) {
     text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))));
   }
   return text;
-}
-
-std::string in_quotes(std::string_view text) {
-  std::string quoted = "\"";
-  return quoted.append(text).append("\"");
 }
 
 class ListReader {
@@ -133,8 +129,8 @@ class ListReader {
     for (const ListRecord& record : reading_.records) {
       if (record.load_case <= cases) continue;
       refuse(record.line, "load case " + std::to_string(record.load_case) + ": with " +
-                              counted(cases, "load case") + " the cases are numbered 1 to " +
-                              std::to_string(cases));
+                              jobcheck::counted(cases, "load case") +
+                              " the cases are numbered 1 to " + std::to_string(cases));
     }
   }
 

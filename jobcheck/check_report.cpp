@@ -11,11 +11,11 @@ inline constexpr int kWriteReport = 5020;
 inline constexpr int kCloseReport = 5030;
 }  // namespace step
 
-std::string counted(std::size_t count, const std::string& what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
-
 }  // namespace
+
+std::string counted(std::size_t count, std::string_view word) {
+  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
 
 std::string findings_summary(const std::vector<Finding>& findings) {
   std::size_t notes = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobcheck/finding.h"
@@ -14,6 +16,9 @@ namespace jobcheck {
 // next. False when a failure stopped the report before its end.
 bool report_job_check(platform::Pc& pc, const std::string& base_path, const std::string& job_name,
                       const std::vector<Finding>& findings);
+
+// "10 nodes", "1 load case".
+std::string counted(std::size_t count, std::string_view word);
 
 // "2 faults and 1 note", "no faults".
 std::string findings_summary(const std::vector<Finding>& findings);

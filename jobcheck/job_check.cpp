@@ -2,6 +2,7 @@
 
 #include "briskan/briskan_messages.h"
 #include "briskan/load_checks.h"
+#include "jobcheck/check_report.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/load_findings.h"
 #include "jobcheck/record_findings.h"
@@ -25,7 +26,7 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
   RecordPlace first = file.first_place().value();
   return Finding{Severity::fault, file.name, first.line,
                  first.label() + ": the job has no mesh file " + mesh_name + " for its " +
-                     std::to_string(records) + " " + std::string(what) + (records == 1 ? "" : "s")};
+                     counted(static_cast<std::size_t>(records), what)};
 }
 
 }  // namespace

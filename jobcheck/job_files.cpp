@@ -156,7 +156,7 @@ LoadReading read_loads(const std::filesystem::path& folder, const common::Launch
       [&](FileReading& file) {
         for (int c = 1; c <= briskan::kCaseLimit; ++c) {
           std::size_t slot = static_cast<std::size_t>(c - 1);
-          std::string in_case = "Case " + std::to_string(c) + " ";
+          std::string in_case = briskan::case_words(c);
           add_run(file, node_load_kind(c), in_case + "node load", lines.node_loads[slot]);
           add_run(file, member_load_kind(c), in_case + "member load", lines.member_loads[slot]);
         }

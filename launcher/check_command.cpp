@@ -1,25 +1,23 @@
 #include "launcher/check_command.h"
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 
 #include "jobcheck/job_check.h"
 #include "launcher/launch_request.h"
+#include "launcher/list_output.h"
 
 namespace launcher {
 namespace {
 
 constexpr int kNotChecked = 2;
+constexpr std::string_view kList = "the job check's list";
 
 }  // namespace
 
 int check_command(const std::string& job_path, std::ostream& output, std::ostream& errors) {
-  if (!output) {
-    errors << "volmerik: the job check's list cannot be written: standard output is not open\n";
-    return kNotChecked;
-  }
+  if (!list_output_open(output, errors, kList)) return kNotChecked;
   PreparedLaunch launch = prepare_launch(job_path, 0);
   if (!launch.request) {
     errors << "volmerik: " << launch.refusal << "\n";
@@ -37,13 +35,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
   for (const jobcheck::Finding& finding : findings) {
     output << jobcheck::finding_text(finding, folder) << "\n";
   }
-  output.flush();
-  if (!output) {
-    int error = errno;
-    errors << "volmerik: the job check's list could not be written"
-           << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
-    return kNotChecked;
-  }
+  if (!list_written(output, errors, kList)) return kNotChecked;
   return jobcheck::exit_status(findings);
 }
 

@@ -174,7 +174,7 @@ void SuiteMenu::exchange(platform::Pc& pc, Exchange direction) {
   }
   std::string heading = to_csv ? "Export of " + job_name + " to CSV files: "
                                : "Import of the CSV files into " + job_name + ": ";
-  heading += result.refused ? "refused, nothing was written" : "done";
+  heading += result.refused ? "refused, " + exchange::refused_outcome(result) : "done";
   common::show_listing(
       pc, {"",
            "",

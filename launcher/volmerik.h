@@ -16,6 +16,9 @@ namespace launcher {
 //   --export JOB [FOLDER]        the job's record lists out to CSV files, what was written on
 //                                output
 //   --import JOB [FOLDER]        the CSV files back into the job's files, then the job check
+//   --reorder JOB [--seconds S] [--write]
+//                                the mesh's node order of the smallest bandwidth, on output;
+//                                filed with --write
 //   --help                       what these are, on output
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a

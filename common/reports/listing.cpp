@@ -28,7 +28,8 @@ std::size_t piece_length(std::string_view text, std::size_t width) {
   return blank == std::string_view::npos || blank == 0 ? width : blank;
 }
 
-// Runs the listing's report with an error handler of its own, as a program's report runs.
+// Runs the listing's report with an error handler of its own, as a program's report runs;
+// false when the report ended at a failure or the user left it at one for the menu.
 bool run_listing(platform::Pc& pc, const Listing& listing,
                  const std::function<void(ErrorHandler&, const Report&)>& run) {
   static const MessageTable kNoMessages{"", {}};
@@ -42,6 +43,8 @@ bool run_listing(platform::Pc& pc, const Listing& listing,
   try {
     run(errors, report);
   } catch (const GoToFinishDialog&) {
+    return false;
+  } catch (const BackToMainMenu&) {
     return false;
   }
   return true;

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
 
+#include "exchange/exchange_result.h"
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/example_jobs.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -210,6 +213,29 @@ TEST(Exchange, ImportWritesTheJobsFilesAndThenShowsTheJobCheck) {
                 "mesh has it the other way round, 3-4",
                 "BRIDGE.LDS:10: load case 2, member load 3: member 4-1 is not in the mesh"}));
   EXPECT_EQ(imported.status, 0);
+}
+
+// A save of a CSV file that a kill cut short is undone before the import reads the file, as
+// the programs undo one before they read their files.
+TEST(Exchange, AnUnfinishedSaveOfACsvFileIsUndoneBeforeItIsRead) {
+  Job job;
+  job.copy_example("PORTAL");
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  std::string before = test_support::file_bytes(job.file("BRIDGE.PRP"));
+  std::string csv = test_support::file_bytes(job.file("BRIDGE-properties.csv"));
+  fs::create_hard_link(job.file("BRIDGE-properties.csv"), job.file("COPY.csv"));
+  std::string changed = csv;
+  changed.replace(changed.find("78.5"), 4, "77");
+  ASSERT_TRUE(test_support::kill_save_between_writes(job.folder.path(), "BRIDGE-properties.csv",
+                                                     changed + changed));
+  Ran imported = job.run(Exchange::from_csv);
+  ASSERT_FALSE(imported.lines.empty());
+  EXPECT_EQ(imported.lines[0],
+            "BRIDGE-properties.csv: back as it was before a save that did not finish");
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE-properties.csv")), csv);
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")), before);
+  EXPECT_FALSE(fs::exists(job.file("BRIDGE-properties.csv-journal")));
 }
 
 // Each import is of the sample job's CSV files with one file changed; the list is what it
@@ -498,18 +524,24 @@ TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
             "  2    10.50        .        - 0 0 0 0 0 0\r\n");
 }
 
+// The sample job imported with three load cases and the node-load rows given (after the
+// header), without member loads.
+Ran import_three_cases(const Job& job, const std::string& node_load_rows) {
+  test_support::put_bytes(job.file("BRIDGE-load-cases.csv"),
+                          "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
+  test_support::put_bytes(job.file("BRIDGE-node-loads.csv"),
+                          kNodeLoadHeader + "\r\n" + node_load_rows);
+  test_support::put_bytes(job.file("BRIDGE-member-loads.csv"),
+                          "case,begin node,end node,begin intensity,end intensity,direction\r\n");
+  return job.run(Exchange::from_csv);
+}
+
 // A load case without loads goes as BRISKAN's own save drops it, and the import says so.
 TEST(Exchange, ALoadCaseWithoutLoadsIsDroppedAndTold) {
   Job job;
   job.copy_example("PORTAL");
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
-  test_support::put_bytes(job.file("BRIDGE-load-cases.csv"),
-                          "case,members' weight\r\n1,INCLUDED\r\n2,IGNORED\r\n3,2\r\n");
-  test_support::put_bytes(job.file("BRIDGE-node-loads.csv"),
-                          kNodeLoadHeader + "\r\n3,6,0,-5,0,0,0,0\r\n");
-  test_support::put_bytes(job.file("BRIDGE-member-loads.csv"),
-                          "case,begin node,end node,begin intensity,end intensity,direction\r\n");
-  Ran imported = job.run(Exchange::from_csv);
+  Ran imported = import_three_cases(job, "3,6,0,-5,0,0,0,0\r\n");
   EXPECT_EQ(imported.lines,
             (std::vector<std::string>{
                 "BRIDGE-load-cases.csv:2: load case 1 has no loads: it is dropped as BRISKAN "
@@ -522,6 +554,66 @@ TEST(Exchange, ALoadCaseWithoutLoadsIsDroppedAndTold) {
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.LDS")),
             " 1 \r\n 1  0  2 \r\n  6           0          -5           0           0           0 "
             "          0\r\n");
+}
+
+// With every case empty the file keeps the last of them, so that one is not told as dropped.
+TEST(Exchange, WithEveryLoadCaseEmptyTheOneKeptIsNotToldAsDropped) {
+  Job job;
+  job.copy_example("PORTAL");
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  Ran imported = import_three_cases(job, "");
+  ASSERT_GE(imported.lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(imported.lines.begin(), imported.lines.begin() + 2),
+            (std::vector<std::string>{
+                "BRIDGE-load-cases.csv:2: load case 1 has no loads: it is dropped as BRISKAN "
+                "drops it when it files, and the cases after it move down a place",
+                "BRIDGE-load-cases.csv:3: load case 2 has no loads: it is dropped as BRISKAN "
+                "drops it when it files, and the cases after it move down a place"}));
+  EXPECT_EQ(std::ranges::count_if(imported.lines,
+                                  [](const std::string& line) {
+                                    return line.find("load case 3") != std::string::npos;
+                                  }),
+            0);
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.LDS")), " 1 \r\n 0  0  2 \r\n");
+}
+
+// A commit that fails after some files took their old ones' places says which were written
+// and which were not, and the refusal says nothing of "nothing was written".
+TEST(Exchange, ACommitThatFailsPartWayTellsWhatWasWritten) {
+  std::vector<WrittenFile> files{
+      {"BRIDGE.MSH", "10 nodes"}, {"BRIDGE.LDS", "1 load case"}, {"BRIDGE.PRP", "4 records"}};
+  struct Case {
+    std::vector<std::string> saved;
+    std::string failed;
+    std::vector<std::string> lines;
+    std::string outcome;
+  };
+  const std::string failure =
+      "cannot be written: " + std::string(platform::written_failure_words(57)) + " (failure 57)";
+  for (const Case& c :
+       std::vector<Case>{{{"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"},
+                          "",
+                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
+                           "BRIDGE.PRP: written: 4 records"},
+                          ""},
+                         {{}, "BRIDGE.MSH", {"BRIDGE.MSH: " + failure}, "nothing was written"},
+                         {{"BRIDGE.MSH"},
+                          "BRIDGE.LDS",
+                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: " + failure,
+                           "BRIDGE.PRP: not written: the save of BRIDGE.LDS failed before it"},
+                          "BRIDGE.MSH was written, the rest were not"},
+                         {{"BRIDGE.MSH", "BRIDGE.LDS"},
+                          "BRIDGE.PRP",
+                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
+                           "BRIDGE.PRP: " + failure},
+                          "BRIDGE.MSH and BRIDGE.LDS were written, the rest were not"}}) {
+    ExchangeResult result;
+    bool done = tell_commit(result, Folder::job, files, c.saved, c.failed, 57);
+    EXPECT_EQ(done, c.failed.empty()) << c.failed;
+    EXPECT_EQ(result.refused, !c.failed.empty()) << c.failed;
+    EXPECT_EQ(result_texts(result, "", ""), c.lines) << c.failed;
+    EXPECT_EQ(result.refused ? refused_outcome(result) : "", c.outcome) << c.failed;
+  }
 }
 
 TEST(Exchange, ADataFileWithoutCsvFilesIsLeftAsItWas) {

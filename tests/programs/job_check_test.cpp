@@ -449,5 +449,27 @@ TEST(JobCheckCommand, AListThatCannotBeWrittenEndsWithStatusTwoAndSaysWhy) {
   EXPECT_EQ(closed.status, 2);
 }
 
+// The export's and the import's lists as well: with standard output closed nothing is done,
+// since what was done could not be told.
+TEST(JobCheckCommand, AnExchangeListThatCannotBeWrittenEndsWithStatusTwoAndSaysWhy) {
+  test_support::TempFolder folder;
+  for (const char* type : {"JOB", "MSH", "LDS", "PRP"}) {
+    std::filesystem::copy_file(std::string(SUITE_EXAMPLES) + "/PORTAL." + type,
+                               folder.path() / (std::string("PORTAL.") + type));
+  }
+  for (const char* command : {"export", "import"}) {
+    Ran closed =
+        run_volmerik(folder.path().string(), std::string("--") + command + " PORTAL.JOB", ">&-");
+    EXPECT_EQ(closed.output, std::string("volmerik: the ") + command +
+                                 "'s list cannot be written: standard output is not open\n");
+    EXPECT_EQ(closed.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "PORTAL-nodes.csv"));
+  }
+  Ran full = run_volmerik(folder.path().string(), "--export PORTAL.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the export's list could not be written: No space left on device\n");
+  EXPECT_EQ(full.status, 2);
+}
+
 }  // namespace
 }  // namespace jobcheck

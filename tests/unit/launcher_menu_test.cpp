@@ -289,5 +289,19 @@ TEST(SuiteMenu, AJobCheckListThatCannotBeWrittenIsTold) {
   EXPECT_FALSE(std::filesystem::exists(report));
 }
 
+// A disk that refuses the list offers the way back to the menu, and Esc takes it.
+TEST(SuiteMenu, EscAtARefusedJobCheckListGoesBackToTheMenu) {
+  MenuRun menu;
+  std::string report = (menu.folder.path() / "BRIDGE.CHK").string();
+  menu.machine.disk().fail(report, 1, platform::failure::kPermissionDenied);
+  menu.machine.type("4d").press(platform::keys::kEscape).type("x0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 5u);
+  EXPECT_EQ(menu.row(2, 25).substr(0, 35), " Check DISK drive & write PROTECT! ");
+  EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_EQ(menu.row(3, 25), "The job check's list could not be written.");
+  EXPECT_FALSE(std::filesystem::exists(report));
+}
+
 }  // namespace
 }  // namespace launcher
