@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/error_handler.h"
+#include "common/program_frame.h"
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
 #include "launcher/launch_request.h"
@@ -18,7 +19,6 @@ namespace launcher {
 namespace {
 
 constexpr int kFailed = 2;
-constexpr auto kSlice = std::chrono::milliseconds(50);
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,7 +40,7 @@ void search_for(tarvelo::ReorderSearch& search, double seconds) {
   Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(seconds));
   while (search.searching() && Clock::now() < end) {
-    search.run(std::min<Clock::duration>(kSlice, end - Clock::now()));
+    search.run(std::min<Clock::duration>(tarvelo::kReorderSlice, end - Clock::now()));
   }
 }
 
@@ -50,11 +50,11 @@ std::string write_in_order(const LaunchRequest& launch, const tarvelo::MeshRecor
                            const tarvelo::NodeList& order) {
   platform::FileDisk folder(launch.folder);
   jobcheck::UnattendedPc machine(launch.folder, &folder);
-  tarvelo::Tarvelo program(machine.pc());
-  program.frame().start_up(launch.block);
-  program.frame().errors().run_unattended();
+  common::ProgramFrame frame(machine.pc(), tarvelo::tarvelo_traits());
+  frame.start_up(launch.block);
+  frame.errors().run_unattended();
   try {
-    tarvelo::write_mesh_file(program.frame(), mesh, order);
+    tarvelo::write_mesh_file(frame, mesh, order);
   } catch (const common::UnattendedFailure& failed) {
     return std::string(platform::written_failure_words(failed.code)) + " (failure " +
            std::to_string(failed.code) + " at step " + std::to_string(failed.step) + ")";
@@ -111,10 +111,7 @@ int reorder_command(const std::string& job_path, double seconds, bool write, std
   tarvelo::ReorderSearch search(lists);
   search_for(search, seconds);
   output << name << ": bandwidth " << search.current_bandwidth() << " -> "
-         << search.best().bandwidth << " ("
-         << (search.proven() ? std::string("proven minimum")
-                             : "lower bound " + std::to_string(search.lower_bound()))
-         << ")\n";
+         << search.best().bandwidth << " (" << search.proof_text() << ")\n";
   output.flush();
   if (!write || !search.improves()) return 0;
 

@@ -53,9 +53,18 @@ void find_member_places(BandwidthLists& lists) {
   }
 }
 
+// The end of sorted[1..n].
+NodeList::const_iterator range_end(const NodeList& sorted, int n) {
+  return sorted.begin() + 1 + std::max(n, 0);
+}
+
+// The first of two equal neighbours in sorted[1..n], or the end of that range.
+NodeList::const_iterator first_pair(const NodeList& sorted, int n) {
+  return std::adjacent_find(sorted.begin() + 1, range_end(sorted, n));
+}
+
 bool no_number_twice(const NodeList& sorted, int n) {
-  return std::adjacent_find(sorted.begin() + 1, sorted.begin() + 1 + std::max(n, 0)) ==
-         sorted.begin() + 1 + std::max(n, 0);
+  return first_pair(sorted, n) == range_end(sorted, n);
 }
 
 // Where each position goes when move_entry takes the entry at from to to.
@@ -155,6 +164,13 @@ FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
   if (lists.node_count == 0) return FillResult::no_nodes;
   if (lists.member_count == 0) return FillResult::no_members;
   return FillResult::filled;
+}
+
+std::optional<std::int16_t> first_number_twice(const BandwidthLists& lists) {
+  if (lists.numbers_unique) return std::nullopt;
+  auto pair = first_pair(lists.sorted_numbers, lists.node_count);
+  if (pair == range_end(lists.sorted_numbers, lists.node_count)) return std::nullopt;
+  return *pair;
 }
 
 void rebuild_lookup(BandwidthLists& lists) {

@@ -79,6 +79,8 @@ void move_entry(NodeList& list, int from, int to);
 // nearest 16-bit value. Leaves the lookup built and node_records at the order as read.
 FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
                       const common::RecordList& members);
+// The smallest node number that more than one node record carries, if any.
+std::optional<std::int16_t> first_number_twice(const BandwidthLists& lists);
 void rebuild_lookup(BandwidthLists& lists);
 // measure_bandwidth on the lists, through the member places instead of a search per end.
 Measure measure(const BandwidthLists& lists);

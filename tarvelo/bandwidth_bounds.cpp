@@ -10,7 +10,7 @@ int rounded_up(int count, int divisor) {
 }
 
 // The sets grow from the node a node at a time, nearest first.
-int ball_bound(const std::vector<std::vector<int>>& distance, int v) {
+int ball_bound(const NodeDistances& distance, int v) {
   const std::vector<int>& from_v = distance[at(v)];
   std::vector<int> ball;
   for (int u = 0; u < static_cast<int>(from_v.size()); ++u) {
@@ -31,11 +31,13 @@ int ball_bound(const std::vector<std::vector<int>>& distance, int v) {
 }  // namespace
 
 int bandwidth_lower_bound(const NodeGraph& graph) {
+  return bandwidth_lower_bound(graph, all_distances(graph));
+}
+
+int bandwidth_lower_bound(const NodeGraph& graph, const NodeDistances& distance) {
   int bound = 0;
   for (int v = 0; v < graph.node_count; ++v)
     bound = std::max(bound, rounded_up(graph.degree(v), 2));
-  std::vector<std::vector<int>> distance;
-  for (int v = 0; v < graph.node_count; ++v) distance.push_back(distances_from(graph, v));
   for (int v = 0; v < graph.node_count; ++v) bound = std::max(bound, ball_bound(distance, v));
   return bound;
 }

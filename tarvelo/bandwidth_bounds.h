@@ -11,5 +11,7 @@ namespace tarvelo {
 // places apart, and a path of at most D members, none spreading further than the
 // bandwidth, joins them.
 int bandwidth_lower_bound(const NodeGraph& graph);
+// The same from the graph's distances, where they are at hand.
+int bandwidth_lower_bound(const NodeGraph& graph, const NodeDistances& distance);
 
 }  // namespace tarvelo

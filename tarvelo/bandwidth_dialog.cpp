@@ -54,9 +54,8 @@ void run_passes(Pc& pc, BandwidthLists& lists, int target, int minimum) {
   }
 }
 
-bool ask_resequence(Pc& pc) {
-  print_at(pc, 16, kDialogColumn, "Resequence Nodes? Y/N ");
-  platform::Key key = pc.keyboard.wait_key();
+// Only the letter itself says yes here.
+bool plain_yes(platform::Key key) {
   return key.code == 'Y' || key.code == 'y';
 }
 
@@ -75,8 +74,7 @@ std::optional<int> target_reply(std::string_view reply) {
 void run_bandwidth_dialog(Tarvelo& program) {
   Pc& pc = program.frame().pc();
   const MeshRecords& mesh = program.mesh();
-  // Only the resequencing sets another order, and only for the write that follows it.
-  fill_identity(program.write_order(), mesh.nodes.count());
+  reset_write_order(program);
 
   BandwidthLists lists;
   Measure original;
@@ -94,10 +92,8 @@ void run_bandwidth_dialog(Tarvelo& program) {
 
   draw_pass_screen(pc, original.bandwidth, target);
   run_passes(pc, lists, target, original.bandwidth);
-  if (!ask_resequence(pc)) return;
-  resequence(lists, program.write_order());
-  program.write_mesh();
-  program.reread_mesh();
+  offer_resequence(program, 16, plain_yes,
+                   [&lists](NodeList& write_order) { resequence(lists, write_order); });
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "tarvelo/bandwidth_screen.h"
 
 #include "common/text/number_text.h"
+#include "tarvelo/tarvelo.h"
 
 namespace tarvelo {
 
@@ -38,6 +39,21 @@ bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists
     return false;
   }
   return true;
+}
+
+void reset_write_order(Tarvelo& program) {
+  // Only the resequencing sets another order, and only for the write that follows it.
+  fill_identity(program.write_order(), program.mesh().nodes.count());
+}
+
+void offer_resequence(Tarvelo& program, int row, bool (*accepts)(platform::Key),
+                      const std::function<void(NodeList&)>& set_order) {
+  platform::Pc& pc = program.frame().pc();
+  print_at(pc, row, kDialogColumn, "Resequence Nodes? Y/N ");
+  if (!accepts(pc.keyboard.wait_key())) return;
+  set_order(program.write_order());
+  program.write_mesh();
+  program.reread_mesh();
 }
 
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "tarvelo/mesh_records.h"
 
 namespace tarvelo {
+
+class Tarvelo;
 
 // What the two bandwidth dialogs share: their way of writing on the screen, and the lists
 // they start from.
@@ -25,5 +28,12 @@ void notice(platform::Pc& pc, const std::string& text);
 // number no node record has.
 bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists& lists,
                        Measure& measured, std::string_view what);
+
+// The records written in the order they were read, as a dialog finds them at its start.
+void reset_write_order(Tarvelo& program);
+// "Resequence Nodes? Y/N " at the row; on a key that accepts says yes, the write order is set
+// by set_order, and the mesh file is written in it and read again.
+void offer_resequence(Tarvelo& program, int row, bool (*accepts)(platform::Key),
+                      const std::function<void(NodeList&)>& set_order);
 
 }  // namespace tarvelo

@@ -14,7 +14,7 @@ constexpr int kFirstWindow = 2;
 
 // The node the mirror image of every order is ruled out by: one at the far end of the
 // structure, the fewest members at it.
-int mirror_node(const NodeGraph& graph, const std::vector<std::vector<int>>& distance) {
+int mirror_node(const NodeGraph& graph, const NodeDistances& distance) {
   int chosen = 0;
   int chosen_reach = -1;
   for (int v = 0; v < graph.node_count; ++v) {
@@ -27,22 +27,22 @@ int mirror_node(const NodeGraph& graph, const std::vector<std::vector<int>>& dis
   return chosen;
 }
 
-// The graph with node outer[i] as node i.
-NodeGraph relabelled(const NodeGraph& graph, const NodeSequence& outer) {
-  std::vector<int> inner(outer.size());
-  for (std::size_t i = 0; i < outer.size(); ++i) inner[at(outer[i])] = static_cast<int>(i);
+// For each node, its place in the order.
+std::vector<int> places_in(const NodeSequence& order) {
+  std::vector<int> place(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) place[at(order[i])] = static_cast<int>(i);
+  return place;
+}
+
+// The graph with node v as node inner[v].
+NodeGraph relabelled(const NodeGraph& graph, const std::vector<int>& inner) {
   NodeGraph result;
   result.node_count = graph.node_count;
   for (auto [a, b] : graph.edges) {
     int x = inner[at(a)], y = inner[at(b)];
     result.edges.emplace_back(std::min(x, y), std::max(x, y));
   }
-  std::sort(result.edges.begin(), result.edges.end());
-  result.neighbours.resize(at(graph.node_count));
-  for (auto [a, b] : result.edges) {
-    result.neighbours[at(a)].push_back(b);
-    result.neighbours[at(b)].push_back(a);
-  }
+  join_edges(result);
   return result;
 }
 
@@ -163,19 +163,20 @@ struct ExactSearch::Solver : CaDiCaL::Terminator {
   std::chrono::steady_clock::time_point slice_end;
 };
 
-ExactSearch::ExactSearch(const NodeGraph& graph, int lower_bound, NodeSequence best,
-                         int best_bandwidth, Measure measure)
+ExactSearch::ExactSearch(const NodeGraph& graph, const NodeDistances& distance_given,
+                         int lower_bound, NodeSequence best, int best_bandwidth, Measure measure)
     : outer_(best),
-      graph_(relabelled(graph, outer_)),
+      inner_(places_in(outer_)),
+      graph_(relabelled(graph, inner_)),
       lower_bound_(std::min(lower_bound, best_bandwidth)),
       best_(std::move(best)),
       best_bandwidth_(best_bandwidth),
       measure_(std::move(measure)),
       reached_(at(graph_.node_count)),
       window_(kFirstWindow) {
-  std::vector<std::vector<int>> distance(at(graph_.node_count));
+  NodeDistances distance(at(graph_.node_count));
   for (int v = 0; v < graph_.node_count; ++v) {
-    distance[at(v)] = distances_from(graph_, v);
+    for (int u : outer_) distance[at(v)].push_back(distance_given[at(outer_[at(v)])][at(u)]);
     std::vector<int>& count = reached_[at(v)];
     for (int d : distance[at(v)]) {
       if (d < 0) continue;
@@ -190,10 +191,8 @@ ExactSearch::ExactSearch(const NodeGraph& graph, int lower_bound, NodeSequence b
 ExactSearch::~ExactSearch() = default;
 
 NodeSequence ExactSearch::inner(const NodeSequence& sequence) const {
-  std::vector<int> number(outer_.size());
-  for (std::size_t i = 0; i < outer_.size(); ++i) number[at(outer_[i])] = static_cast<int>(i);
   NodeSequence result;
-  for (int v : sequence) result.push_back(number[at(v)]);
+  for (int v : sequence) result.push_back(inner_[at(v)]);
   return result;
 }
 
@@ -262,7 +261,6 @@ void ExactSearch::take_model(Solver& solver) {
   }
   best_ = std::move(sequence);
   best_bandwidth_ = bandwidth;
-  ++improvements_;
   window_ = kFirstWindow;
   window_seconds_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tarvelo/node_graph.h"
 
@@ -19,8 +20,9 @@ class ExactSearch {
   // believes before it keeps an order.
   using Measure = std::function<int(const NodeSequence&)>;
 
-  ExactSearch(const NodeGraph& graph, int lower_bound, NodeSequence best, int best_bandwidth,
-              Measure measure);
+  // distance is all_distances of the graph.
+  ExactSearch(const NodeGraph& graph, const NodeDistances& distance, int lower_bound,
+              NodeSequence best, int best_bandwidth, Measure measure);
   ~ExactSearch();
   ExactSearch(const ExactSearch&) = delete;
   ExactSearch& operator=(const ExactSearch&) = delete;
@@ -34,8 +36,6 @@ class ExactSearch {
   const NodeSequence& best() const { return best_; }
   // Equal to the best bandwidth once it is proven the smallest.
   int lower_bound() const { return lower_bound_; }
-  // Orders the search found that are better than every one before.
-  int improvements() const { return improvements_; }
 
   // Lets the solver work until it answers or the slice is over.
   void run(std::chrono::steady_clock::duration slice);
@@ -48,16 +48,17 @@ class ExactSearch {
   void take_model(Solver& solver);
 
   // The solvers number the nodes in the first best order, so that nodes near each other in
-  // the structure are near each other in the clauses: node i of graph_ is outer_[i].
+  // the structure are near each other in the clauses: node i of graph_ is outer_[i], and
+  // node v of the caller's graph is inner_[v].
   NodeSequence inner(const NodeSequence& sequence) const;
   NodeSequence outer(const NodeSequence& sequence) const;
   NodeSequence outer_;
+  std::vector<int> inner_;
   NodeGraph graph_;
   int lower_bound_;
   NodeSequence best_;
   int best_bandwidth_;
   Measure measure_;
-  int improvements_ = 0;
   bool gave_up_ = false;
   std::vector<std::vector<int>> reached_;  // per node, the nodes within d members
   int mirror_ = 0;

@@ -5,6 +5,7 @@
 #include <deque>
 
 namespace tarvelo {
+
 NodeGraph node_graph(const BandwidthLists& lists) {
   NodeGraph graph;
   graph.node_count = lists.node_count;
@@ -16,14 +17,18 @@ NodeGraph node_graph(const BandwidthLists& lists) {
     int b = lists.sorted_positions[at(end)] - 1;
     if (a != b) graph.edges.emplace_back(std::min(a, b), std::max(a, b));
   }
+  join_edges(graph);
+  return graph;
+}
+
+void join_edges(NodeGraph& graph) {
   std::sort(graph.edges.begin(), graph.edges.end());
   graph.edges.erase(std::unique(graph.edges.begin(), graph.edges.end()), graph.edges.end());
-  graph.neighbours.resize(at(graph.node_count));
+  graph.neighbours.assign(at(graph.node_count), {});
   for (auto [a, b] : graph.edges) {
     graph.neighbours[at(a)].push_back(b);
     graph.neighbours[at(b)].push_back(a);
   }
-  return graph;
 }
 
 std::vector<int> distances_from(const NodeGraph& graph, int v) {
@@ -39,6 +44,12 @@ std::vector<int> distances_from(const NodeGraph& graph, int v) {
       waiting.push_back(w);
     }
   }
+  return distance;
+}
+
+NodeDistances all_distances(const NodeGraph& graph) {
+  NodeDistances distance;
+  for (int v = 0; v < graph.node_count; ++v) distance.push_back(distances_from(graph, v));
   return distance;
 }
 

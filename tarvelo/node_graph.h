@@ -22,9 +22,15 @@ struct NodeGraph {
 using NodeSequence = std::vector<int>;
 
 NodeGraph node_graph(const BandwidthLists& lists);
+// The edges given (first < second) put in order, each once, and the neighbours built from
+// them: each node's neighbours ascending.
+void join_edges(NodeGraph& graph);
 
 // The number of members between each node and v, -1 for nodes no path reaches.
 std::vector<int> distances_from(const NodeGraph& graph, int v);
+// distances_from for every node: the members between v and u are distance[v][u].
+using NodeDistances = std::vector<std::vector<int>>;
+NodeDistances all_distances(const NodeGraph& graph);
 
 // The nodes of each part of the structure that hangs together, each part in node order.
 std::vector<std::vector<int>> connected_parts(const NodeGraph& graph);

@@ -26,7 +26,6 @@ constexpr int kProofRow = 17;
 constexpr int kHintRow = 19;
 constexpr int kQuestionRow = 21;
 constexpr int kFigureColumn = kDialogColumn + 24;
-constexpr auto kSlice = std::chrono::milliseconds(50);
 
 enum class SearchEnd { done, time_limit, escape };
 
@@ -73,9 +72,7 @@ void draw_best(Pc& pc, const ReorderSearch& search) {
   row_of_figures(pc, kBestRow, "  Best found", search.best().bandwidth);
   print_at(pc, kBestRow, kFigureColumn + 6, std::string(method_name(search.best().method)));
   clear_row(pc, kProofRow);
-  print_at(pc, kProofRow, kFigureColumn + 6,
-           search.proven() ? std::string("proven minimum")
-                           : "lower bound " + std::to_string(search.lower_bound()));
+  print_at(pc, kProofRow, kFigureColumn + 6, search.proof_text());
 }
 
 void draw_search(Pc& pc, const std::string& text) {
@@ -102,7 +99,7 @@ SearchEnd run_search(Pc& pc, ReorderSearch& search, double limit) {
     if (elapsed >= limit) return SearchEnd::time_limit;
     auto left = std::chrono::duration<double>(limit - elapsed);
     search.run(std::min<std::chrono::steady_clock::duration>(
-        kSlice, std::chrono::duration_cast<std::chrono::steady_clock::duration>(left)));
+        kReorderSlice, std::chrono::duration_cast<std::chrono::steady_clock::duration>(left)));
   }
   return SearchEnd::done;
 }
@@ -128,7 +125,7 @@ void show_picture(Pc& pc, const ViewerMode& viewer, const BandwidthLists& lists,
                   const ReorderSearch& search) {
   const platform::display::GraphicsMode* mode = platform::display::graphics_mode(viewer.mode);
   if (mode == nullptr) return;
-  NodeGraph before = node_graph(lists);
+  const NodeGraph& before = search.graph();
   NodeGraph after = node_graph(reordered_lists(lists, search.best().sequence));
   platform::TextScreen::Snapshot text = pc.screen.snapshot();
   pc.display.enter_graphics(*mode);
@@ -149,8 +146,7 @@ void show_picture(Pc& pc, const ViewerMode& viewer, const BandwidthLists& lists,
 
 void run_reorder_dialog(Tarvelo& program) {
   Pc& pc = program.frame().pc();
-  // Only the resequencing sets another order, and only for the write that follows it.
-  fill_identity(program.write_order(), program.mesh().nodes.count());
+  reset_write_order(program);
   BandwidthLists lists;
   Measure measured;
   if (!fill_dialog_lists(pc, program.mesh(), lists, measured, "reorder")) return;
@@ -172,11 +168,9 @@ void run_reorder_dialog(Tarvelo& program) {
     return;
   }
   show_picture(pc, program.viewer_mode(), lists, search);
-  print_at(pc, kQuestionRow, kDialogColumn, "Resequence Nodes? Y/N ");
-  if (!pc.keyboard.wait_key().is_yes()) return;
-  search.write_order(program.write_order());
-  program.write_mesh();
-  program.reread_mesh();
+  offer_resequence(
+      program, kQuestionRow, [](platform::Key key) { return key.is_yes(); },
+      [&search](NodeList& write_order) { search.write_order(write_order); });
 }
 
 }  // namespace tarvelo

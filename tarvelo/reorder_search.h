@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "tarvelo/bandwidth.h"
@@ -12,6 +13,8 @@ namespace tarvelo {
 
 // How long "r" searches unless told otherwise.
 inline constexpr double kReorderSeconds = 2.0;
+// How long the exact search runs between two looks at the keyboard and the clock.
+inline constexpr auto kReorderSlice = std::chrono::milliseconds(50);
 
 // What keeps the records from being reordered: a member with an end on a node number that
 // no node record has, or a node number on more than one record, either of which leaves a
@@ -34,6 +37,8 @@ class ReorderSearch {
   ReorderSearch(const ReorderSearch&) = delete;
   ReorderSearch& operator=(const ReorderSearch&) = delete;
 
+  // The nodes as the members join them in the order as it stands.
+  const NodeGraph& graph() const { return graph_; }
   const std::vector<CandidateOrder>& candidates() const { return candidates_; }
   int current_bandwidth() const { return candidates_.front().bandwidth; }
   int lower_bound() const { return exact_.lower_bound(); }
@@ -41,6 +46,8 @@ class ReorderSearch {
   const CandidateOrder& best() const { return best_; }
   bool improves() const { return best_.bandwidth < current_bandwidth(); }
   bool proven() const { return best_.bandwidth <= lower_bound(); }
+  // "proven minimum", or "lower bound " and the bound while the best may not be the least.
+  std::string proof_text() const;
 
   // Whether the exact search may still find a smaller bandwidth or prove there is none.
   bool searching() const { return exact_.open(); }
@@ -55,6 +62,7 @@ class ReorderSearch {
 
   BandwidthLists lists_;
   NodeGraph graph_;
+  NodeDistances distances_;
   std::vector<CandidateOrder> candidates_;
   CandidateOrder best_;
   ExactSearch exact_;

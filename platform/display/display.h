@@ -26,7 +26,7 @@ class Display {
   }
   void set_preparer(std::function<void()> preparer) { preparer_ = std::move(preparer); }
 
-  // Mode 2, 3 or 9; the screen starts cleared.
+  // Mode 2, 3 or 9; the screen starts cleared. Prepares the graphics first if nobody has.
   void enter_graphics(const GraphicsMode& mode);
   // Back to the 80 x 25 text screen.
   void leave_graphics();

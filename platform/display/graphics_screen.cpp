@@ -90,9 +90,7 @@ void GraphicsScreen::fill_background(int x1, int y1, int x2, int y2) {
       text_[cell_index(row, column)] = kNoText;
     }
   }
-  std::erase_if(captions_, [&](const Caption& caption) {
-    return caption.left <= x2 && caption.right >= x1 && caption.top <= y2 && caption.bottom >= y1;
-  });
+  std::erase_if(captions_, [&](const Caption& caption) { return caption.meets(x1, y1, x2, y2); });
   ++version_;
 }
 
@@ -158,16 +156,14 @@ void GraphicsScreen::add_caption(Caption caption) {
 
 bool GraphicsScreen::in_caption_pixels(int x, int y) const {
   return std::any_of(captions_.begin(), captions_.end(), [&](const Caption& caption) {
-    return !caption.in_cells && x >= caption.left && x <= caption.right && y >= caption.top &&
-           y <= caption.bottom;
+    return !caption.in_cells && caption.meets(x, y, x, y);
   });
 }
 
 bool GraphicsScreen::in_caption_cells(int row, int column) const {
   const int x = (column - 1) * mode_->cell_width, y = row_top(row);
   return std::any_of(captions_.begin(), captions_.end(), [&](const Caption& caption) {
-    return caption.in_cells && x >= caption.left && x <= caption.right && y >= caption.top &&
-           y <= caption.bottom;
+    return caption.in_cells && caption.meets(x, y, x, y);
   });
 }
 

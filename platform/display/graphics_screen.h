@@ -66,6 +66,10 @@ class GraphicsScreen {
     int x = 0, y = 0;                              // the point, in pixels
     int left = 0, top = 0, right = 0, bottom = 0;  // the pixels of the drawing
     bool in_cells = false;
+    // Whether the drawing meets the box x1..x2, y1..y2.
+    bool meets(int x1, int y1, int x2, int y2) const {
+      return left <= x2 && right >= x1 && top <= y2 && bottom >= y1;
+    }
   };
   void add_caption(Caption caption);
   const std::vector<Caption>& captions() const { return captions_; }

@@ -22,6 +22,10 @@ inline constexpr std::string_view kGraphicsQuestions = "\033[?2;1;0S\033[c";
 // How long the first picture waits for the answers.
 inline constexpr double kGraphicsAnswerWait = 0.2;
 
+// Whether a terminal's answer to the primary device attributes request ("ESC [ c") lists
+// sixel graphics (attribute 4), as in "ESC [ ? 62 ; 4 ; 22 c".
+bool attributes_list_sixel(std::string_view answer);
+
 // Takes in a report the terminal sent (ESC [ ? ... and a final byte); false when it answers
 // none of the questions.
 bool take_graphics_answer(std::string_view report, GraphicsAnswers& answers);

@@ -13,37 +13,12 @@
 namespace platform::terminal {
 namespace {
 
-constexpr int kSixelAttribute = 4;
-
 int append_output(char* data, int size, void* text) {
   static_cast<std::string*>(text)->append(data, static_cast<std::size_t>(size));
   return size;
 }
 
 }  // namespace
-
-bool attributes_list_sixel(std::string_view answer) {
-  std::size_t begin = answer.find("\033[?");
-  if (begin == std::string_view::npos) return false;
-  std::size_t end = answer.find('c', begin);
-  if (end == std::string_view::npos) return false;
-  std::string_view list = answer.substr(begin + 3, end - begin - 3);
-  int value = 0;
-  bool digits = false;
-  for (std::size_t i = 0; i <= list.size(); ++i) {
-    if (i < list.size() && list[i] >= '0' && list[i] <= '9') {
-      value = value * 10 + (list[i] - '0');
-      digits = true;
-      if (value > 10000) return false;
-      continue;
-    }
-    if (digits && value == kSixelAttribute) return true;
-    if (i < list.size() && list[i] != ';') return false;
-    value = 0;
-    digits = false;
-  }
-  return false;
-}
 
 std::optional<SixelPlace> sixel_place(const display::GraphicsMode& mode, int columns, int rows,
                                       PixelSize cell, std::optional<PixelSize> largest) {

@@ -9,10 +9,6 @@
 
 namespace platform::terminal {
 
-// Whether a terminal's answer to the primary device attributes request ("ESC [ c") lists
-// sixel graphics (attribute 4), as in "ESC [ ? 62 ; 4 ; 22 c".
-bool attributes_list_sixel(std::string_view answer);
-
 struct PixelSize {
   int width, height;
 };

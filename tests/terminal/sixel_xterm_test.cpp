@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/grey_png.h"
+#include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/portal_job.h"
 #include "tests/terminal/pty_terminal.h"
@@ -234,6 +236,22 @@ TEST_F(SixelInXterm, ThePictureStandsAsTheCaptureShowsItWhateverTheCellWidth) {
   }
   ASSERT_EQ(cell_widths.size(), 2u);
   EXPECT_NE(cell_widths[0], cell_widths[1]);
+}
+
+// "r" first thing after the start: its adjacency picture asks the terminal what it shows as
+// well as ViewMesh does, and comes in sixels.
+TEST_F(SixelInXterm, TheReorderPictureComesInSixelsWithoutTheViewerFirst) {
+  test_support::put_bytes(
+      folder.path() / "GRID.MSH",
+      test_support::mesh_file_bytes(test_support::grid(4, 4), test_support::shuffled_order(16)));
+  XServer server(1400, 900);
+  Xterm xterm(server, xterm_options("10"), tarvelo("GRID.JOB"), folder.path());
+  ASSERT_TRUE(xterm.wait_for_log("Main Menu", kDeadline));
+  xterm.type_keys({"r"});
+  ASSERT_TRUE(xterm.wait_for_log("\033P", kDeadline)) << "no sixel picture came";
+  xterm.type_keys({"x"});
+  ASSERT_TRUE(xterm.wait_for_log("Resequence Nodes? Y/N", kDeadline));
+  xterm.type_keys({"n"});
 }
 
 // Waits until the screen differs from the one given, then until it stands still; the moment
