@@ -102,6 +102,12 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
   fail "package architecture: $(field Architecture)"
 [[ "$(field Depends)" == *libc6* ]] || fail "package dependencies: $(field Depends)"
+# With the runtime linked in, the programs load the C library and nothing else of ours.
+if grep -qx 'SUITE_STATIC_RUNTIME:BOOL=ON' "$build/CMakeCache.txt"; then
+  for library in libstdc++ libncurses libtinfo libcsv; do
+    [[ "$(field Depends)" != *"$library"* ]] || fail "package dependencies: $(field Depends)"
+  done
+fi
 for name in Maintainer Section Description; do
   [ -n "$(field "$name")" ] || fail "the package has no $name"
 done
