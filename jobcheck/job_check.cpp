@@ -33,9 +33,13 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
 
 std::vector<Finding> check_job(const std::filesystem::path& folder,
                                const common::LaunchBlock& block) {
-  MeshReading mesh = read_mesh(folder, block);
-  LoadReading loads = read_loads(folder, block);
-  PropertyReading properties = read_properties(folder, block);
+  return check_job(read_job(folder, block));
+}
+
+std::vector<Finding> check_job(const JobReadings& job) {
+  const MeshReading& mesh = job.mesh;
+  const LoadReading& loads = job.loads;
+  const PropertyReading& properties = job.properties;
 
   std::vector<Finding> findings;
   append(findings, mesh.file.problems);

@@ -5,6 +5,7 @@
 
 #include "common/launch_block.h"
 #include "jobcheck/finding.h"
+#include "jobcheck/job_files.h"
 
 namespace jobcheck {
 
@@ -17,5 +18,7 @@ namespace jobcheck {
 // properties in a job without a mesh file.
 std::vector<Finding> check_job(const std::filesystem::path& folder,
                                const common::LaunchBlock& block);
+// The same check of files already read.
+std::vector<Finding> check_job(const JobReadings& job);
 
 }  // namespace jobcheck

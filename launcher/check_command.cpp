@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "analysis/job_analysis.h"
 #include "jobcheck/job_check.h"
 #include "launcher/launch_request.h"
 #include "launcher/list_output.h"
@@ -16,6 +17,15 @@ constexpr std::string_view kList = "the job check's list";
 
 }  // namespace
 
+std::vector<jobcheck::Finding> job_check_findings(const std::filesystem::path& folder,
+                                                  const common::LaunchBlock& block) {
+  jobcheck::JobReadings job = jobcheck::read_job(folder, block);
+  std::vector<jobcheck::Finding> findings = jobcheck::check_job(job);
+  std::vector<jobcheck::Finding> more = analysis::analysis_findings(job);
+  findings.insert(findings.end(), more.begin(), more.end());
+  return findings;
+}
+
 int check_command(const std::string& job_path, std::ostream& output, std::ostream& errors) {
   if (!list_output_open(output, errors, kList)) return kNotChecked;
   PreparedLaunch launch = prepare_launch(job_path, 0);
@@ -25,7 +35,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
   }
   std::vector<jobcheck::Finding> findings;
   try {
-    findings = jobcheck::check_job(launch.request->folder, launch.request->block);
+    findings = job_check_findings(launch.request->folder, launch.request->block);
   } catch (const std::exception& error) {
     errors << "volmerik: the job check stopped: " << error.what() << "\n";
     return kNotChecked;

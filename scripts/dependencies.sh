@@ -8,6 +8,7 @@ packages=(
   libncurses-dev
   libpng-dev libsixel-dev zlib1g-dev console-setup-linux
   libcsv-dev
+  libeigen3-dev
   libboost-graph-dev libcadical-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev tmux
   xvfb xterm x11-apps xdotool netpbm fonts-dejavu-core

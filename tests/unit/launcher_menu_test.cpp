@@ -63,9 +63,10 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_EQ(menu.row(0, 16), at(20, "4) CHECK    - the job's three files together"));
   EXPECT_EQ(menu.row(0, 17), at(20, "5) EXPORT   - its record lists to CSV files"));
   EXPECT_EQ(menu.row(0, 18), at(20, "6) IMPORT   - the CSV files back into the job"));
-  EXPECT_EQ(menu.row(0, 20), at(20, "0) Quit"));
-  EXPECT_EQ(menu.row(0, 22), at(20, "Press the number of your choice."));
-  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 19, 21, 23, 24, 25}) {
+  EXPECT_EQ(menu.row(0, 19), at(20, "7) ANALYZE  - the structure under its loads"));
+  EXPECT_EQ(menu.row(0, 21), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 23), at(20, "Press the number of your choice."));
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 20, 22, 24, 25}) {
     EXPECT_EQ(menu.row(0, row), "") << "row " << row;
   }
   EXPECT_TRUE(menu.programs.starts.empty());
@@ -124,7 +125,7 @@ TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
 
 TEST(SuiteMenu, OtherKeysAreIgnored) {
   MenuRun menu;
-  menu.machine.type("7a")
+  menu.machine.type("8a")
       .press(platform::keys::kEnter)
       .press(platform::keys::function(1))
       .press(platform::Key::extended('0'))  // scan code 48 is no "0"
