@@ -17,6 +17,10 @@ Factorisation::Factorisation(const Stiffness& stiffness)
   }
 }
 
+long Factorisation::factor_entries() const {
+  return size_ == 0 ? 0 : static_cast<long>(ldlt_.matrixL().nestedExpression().nonZeros());
+}
+
 Eigen::MatrixXd Factorisation::solve(const Eigen::MatrixXd& loads) const {
   if (size_ == 0) return Eigen::MatrixXd::Zero(0, loads.cols());
   return ldlt_.solve(loads);

@@ -25,6 +25,8 @@ class Factorisation {
 
   // The first unknown whose pivot is taken for 0; none when the structure stands.
   std::optional<int> free_pivot() const { return free_pivot_; }
+  // The values the factor L holds below its diagonal: what the band costs.
+  long factor_entries() const;
   // The displacements of the unknowns under their loads, one column a load case; only when
   // there is no free pivot.
   Eigen::MatrixXd solve(const Eigen::MatrixXd& loads) const;

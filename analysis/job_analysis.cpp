@@ -69,6 +69,7 @@ JobAnalysis analyse_job(const jobcheck::JobReadings& job, const std::string& job
   if (!study.stands()) return analysis;
   if (!analysis.screening.clear()) return analysis;
   analysis.unknowns = study.unknowns->count();
+  analysis.factor_entries = study.factorisation->factor_entries();
   analysis.results = solve_cases(model, members, study, wanted);
   return analysis;
 }

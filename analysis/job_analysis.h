@@ -22,6 +22,7 @@ struct JobAnalysis {
   FrameModel model;
   int load_case_count = 0;  // in the load file
   int unknowns = 0;
+  long factor_entries = 0;          // below the diagonal of the stiffness's factor
   std::vector<CaseResult> results;  // the cases solved, in order
 
   // 0 when solved, 1 when the job cannot be analysed, 2 when one of its files cannot be read.

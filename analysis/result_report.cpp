@@ -164,7 +164,8 @@ common::SectionedListing result_report(const JobAnalysis& analysis) {
   std::string summary = jobcheck::counted(model.nodes.size(), "node") + ", " +
                         jobcheck::counted(model.members.size(), "member") + ", " +
                         jobcheck::counted(analysis.results.size(), "load case") + " solved: " +
-                        jobcheck::counted(static_cast<std::size_t>(analysis.unknowns), "unknown");
+                        jobcheck::counted(static_cast<std::size_t>(analysis.unknowns), "unknown") +
+                        ", " + std::to_string(analysis.factor_entries) + " factor entries";
   parts.push_back({"ANALYSIS of the job:", {summary}, kConventions});
   if (!analysis.screening.notes.empty()) {
     common::ListingSection notes{"ANALYSIS notes for:", {"Notes"}, {}};

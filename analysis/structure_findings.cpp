@@ -37,13 +37,17 @@ std::string node_list(const FrameModel& model, const std::vector<int>& nodes) {
 
 std::string free_motion_text(const FrameModel& model, const FreeMotion& free) {
   int number = model.nodes[at(free.node)].number;
+  if (free.whole) {
+    return std::string("nothing holds the whole structure: it can ") +
+           (is_rotation(free.direction) ? "turn freely about " : "move freely in ") +
+           std::string(axis_name(free.direction));
+  }
   std::string text = std::string("the structure can ") +
                      (is_rotation(free.direction) ? "turn" : "move") + " freely at node " +
                      std::to_string(number) + (is_rotation(free.direction) ? " about " : " in ") +
                      std::string(axis_name(free.direction));
   if (free.unjoined) return text + ": no member joins node " + std::to_string(number);
   if (free.moving.empty()) return text;
-  if (free.moving.size() + 1 == model.nodes.size()) return text + ", and every other node with it";
   if (free.moving.size() > kNamedNodes) {
     return text + ", and " + std::to_string(free.moving.size()) + " other nodes with it";
   }
@@ -101,8 +105,12 @@ std::vector<Finding> study_findings(const FrameModel& model, const StructureStud
                                     const std::string& mesh_file) {
   std::vector<Finding> findings;
   for (const FreeMotion& free : study.mechanisms) {
-    findings.push_back(
-        at_node(model, mesh_file, free.node, Severity::fault, free_motion_text(model, free)));
+    if (free.whole) {
+      findings.push_back(Finding{Severity::fault, mesh_file, 0, free_motion_text(model, free)});
+    } else {
+      findings.push_back(
+          at_node(model, mesh_file, free.node, Severity::fault, free_motion_text(model, free)));
+    }
   }
   if (study.more_mechanisms) {
     findings.push_back(Finding{Severity::fault, mesh_file, 0,

@@ -15,6 +15,8 @@ constexpr std::size_t kMechanismLimit = 12;
 constexpr int kSearchLimit = 64;
 // Parts of a motion below these shares of its largest are rounding.
 constexpr double kMovesWith = 1e-6;
+// A node's translation names the motion unless a turn moves a node this much more.
+constexpr double kTurnRather = 2;
 constexpr double kTurnsAlone = 1e-8;
 // Directions whose share of the member axes at a node is below this are held by none.
 constexpr double kAxisShare = 1e-10;
@@ -78,6 +80,65 @@ std::vector<double> node_movements(const Eigen::VectorXd& motion, double length,
     moves[n] = std::max(translation, turn * length);
   }
   return moves;
+}
+
+Eigen::Vector3d translation_of(const Eigen::VectorXd& motion, std::size_t node) {
+  return motion.segment<3>(static_cast<Eigen::Index>(6 * node));
+}
+
+Eigen::Vector3d turn_of(const Eigen::VectorXd& motion, std::size_t node) {
+  return motion.segment<3>(static_cast<Eigen::Index>(6 * node + 3));
+}
+
+int largest_axis(const Eigen::Vector3d& v) {
+  Eigen::Index axis;
+  v.cwiseAbs().maxCoeff(&axis);
+  return static_cast<int>(axis);
+}
+
+// Whether every node moves as one body: by the first node's turn and a translation.
+bool rigid_body(const FrameModel& model, const Eigen::VectorXd& motion, double length,
+                double largest) {
+  Eigen::Vector3d turn = turn_of(motion, 0);
+  Eigen::Vector3d shift = translation_of(motion, 0) - turn.cross(model.nodes[0].position);
+  for (std::size_t n = 0; n < model.nodes.size(); ++n) {
+    Eigen::Vector3d rigid = shift + turn.cross(model.nodes[n].position);
+    if ((translation_of(motion, n) - rigid).cwiseAbs().maxCoeff() > kMovesWith * largest ||
+        (turn_of(motion, n) - turn).cwiseAbs().maxCoeff() * length > kMovesWith * largest) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The motion in words of its nodes: the one moving most and its direction, and the others.
+FreeMotion described(const FrameModel& model, const Eigen::VectorXd& motion,
+                     const std::vector<double>& moves, double length, double largest) {
+  FreeMotion free{0, 0, {}};
+  std::size_t most_moved = 0, most_turned = 0;
+  double moved = -1, turned = -1;
+  for (std::size_t n = 0; n < moves.size(); ++n) {
+    double translation = translation_of(motion, n).cwiseAbs().maxCoeff();
+    double turn = turn_of(motion, n).cwiseAbs().maxCoeff() * length;
+    if (translation > moved) moved = translation, most_moved = n;
+    if (turn > turned) turned = turn, most_turned = n;
+  }
+  std::size_t node = turned > kTurnRather * moved ? most_turned : most_moved;
+  bool turning = turned > kTurnRather * moved;
+  free.node = static_cast<int>(node);
+  free.direction = turning ? 3 + largest_axis(turn_of(motion, node))
+                           : largest_axis(translation_of(motion, node));
+  for (std::size_t n = 0; n < moves.size(); ++n) {
+    if (moves[n] >= kMovesWith * largest && n != node) free.moving.push_back(static_cast<int>(n));
+  }
+  if (moves.size() > 1 && free.moving.size() + 1 == moves.size() &&
+      rigid_body(model, motion, length, largest)) {
+    free.whole = true;
+    Eigen::Vector3d turn = turn_of(motion, 0);
+    bool turns = turn.cwiseAbs().maxCoeff() * length > kMovesWith * largest;
+    free.direction = turns ? 3 + largest_axis(turn) : largest_axis(translation_of(motion, 0));
+  }
+  return free;
 }
 
 Eigen::VectorXd on_nodes(const Eigen::VectorXd& motion, const Unknowns& unknowns,
@@ -147,16 +208,13 @@ StructureStudy study_structure(const FrameModel& model,
     std::vector<double> moves = node_movements(motion, length, translation, turn);
     double largest = std::max(translation, turn);
     bool hinged_turn = translation <= kTurnsAlone * turn;
-    FreeMotion free{node, direction, {}};
     for (std::size_t n = 0; n < moves.size(); ++n) {
-      if (moves[n] < kMovesWith * largest) continue;
-      if (!hinged[n]) hinged_turn = false;
-      if (static_cast<int>(n) != node) free.moving.push_back(static_cast<int>(n));
+      if (moves[n] >= kMovesWith * largest && !hinged[n]) hinged_turn = false;
     }
     if (hinged_turn) {
       study.held_turns.push_back({node, direction, motion});
     } else {
-      study.mechanisms.push_back(std::move(free));
+      study.mechanisms.push_back(described(model, motion, moves, length, largest));
     }
     study.held[at(node * 6 + direction)] = true;
     if (study.mechanisms.size() >= kMechanismLimit) break;

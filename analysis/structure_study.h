@@ -13,13 +13,16 @@
 
 namespace analysis {
 
-// A way the structure can move that no stiffness resists: the node and direction of the
-// first free pivot (node indices into the model), and the other nodes that move with it.
+// A way the structure can move that no stiffness resists, described by the node that moves
+// most in it and its direction (a translation rather than a turn where the two are near),
+// with the other nodes that move with it; or, when the whole structure moves as one body,
+// by that body's direction. Nodes are indices into the model.
 struct FreeMotion {
   int node;
   int direction;
   std::vector<int> moving;
   bool unjoined = false;  // no member joins the node
+  bool whole = false;     // the whole structure moves as one rigid body
 };
 
 // A rotation the analysis holds at 0 because its turning moves no member: at a node where
