@@ -73,8 +73,9 @@ void analyse(benchmark::State& state, const std::filesystem::path& folder, int b
              bool read_each_time) {
   jobcheck::JobReadings read = jobcheck::read_job(folder, kBlock);
   for (auto _ : state) {
-    analysis::JobAnalysis solved = analysis::analyse_job(
-        read_each_time ? jobcheck::read_job(folder, kBlock) : read, "LIMITS.JOB");
+    analysis::JobAnalysis solved =
+        read_each_time ? analysis::analyse_job(jobcheck::read_job(folder, kBlock), "LIMITS.JOB")
+                       : analysis::analyse_job(read, "LIMITS.JOB");
     if (solved.status() != 0) state.SkipWithError("the job at the limits does not solve");
     state.counters["bandwidth"] = bandwidth;
     state.counters["unknowns"] = solved.unknowns;
