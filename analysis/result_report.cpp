@@ -52,6 +52,8 @@ std::string right(const std::string& text, std::size_t width) {
 std::string column_heading(std::string_view label, const std::array<std::string_view, 6>& names) {
   std::string line = padded(std::string(label), kLabelWidth);
   for (std::string_view name : names) line += right(std::string(name), kValueWidth) + " ";
+  // 80 characters and a line end would leave an empty row on the screen.
+  line.pop_back();
   return line;
 }
 
