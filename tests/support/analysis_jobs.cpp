@@ -23,7 +23,9 @@ std::string property_file_line(const PropertyValues& v) {
 
 std::string node_load_line(const std::string& node, const std::vector<std::string>& values) {
   std::string line = right(node, 3);
-  for (std::size_t i = 0; i < 6; ++i) line += " " + right(i < values.size() ? values[i] : "0", 11);
+  for (std::size_t i = 0; i < 6; ++i) {
+    line.append(" ").append(right(i < values.size() ? values[i] : "0", 11));
+  }
   return line;
 }
 
