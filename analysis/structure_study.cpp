@@ -13,11 +13,12 @@ constexpr std::size_t kMechanismLimit = 12;
 // Each free pivot found costs a factorisation; a structure of only hinged nodes has three
 // turns for each group of them.
 constexpr int kSearchLimit = 64;
-// Parts of a motion below these shares of its largest are rounding.
+// Parts of a motion below these shares of its largest are rounding: a node that moves less
+// does not move with it, and a motion whose translations are less is turns alone.
 constexpr double kMovesWith = 1e-6;
+constexpr double kTurnsAlone = 1e-8;
 // A node's translation names the motion unless a turn moves a node this much more.
 constexpr double kTurnRather = 2;
-constexpr double kTurnsAlone = 1e-8;
 // Directions whose share of the member axes at a node is below this are held by none.
 constexpr double kAxisShare = 1e-10;
 
