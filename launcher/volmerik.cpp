@@ -181,21 +181,25 @@ int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
 }
 
 int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_console,
-         std::ostream& errors) {
-  try {
-    return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
-  } catch (const platform::Interrupted& interrupted) {
-    return 128 + interrupted.signal_number;
-  } catch (const std::exception& error) {
-    errors << "volmerik: " << error.what() << "\n";
-    return 1;
-  }
+         const RunMenu& run_menu, std::ostream& errors) {
+  auto run = [&] {
+    try {
+      return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
+    } catch (const platform::Interrupted& interrupted) {
+      return 128 + interrupted.signal_number;
+    } catch (const std::exception& error) {
+      errors << "volmerik: " << error.what() << "\n";
+      return 1;
+    }
+  };
+  return run_menu ? run_menu(run) : run();
 }
 
 }  // namespace
 
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& output, std::ostream& errors) {
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors,
+             const RunMenu& run_menu) {
   if (arguments.size() == 1 && arguments[0] == "--help") {
     return show(std::string(kUsage) + "\n" + kHelp, output, errors);
   }
@@ -222,7 +226,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   std::optional<Job> job = read_job(arguments, one_program ? 2 : 0);
   if (!job || (one_program && !program)) return usage(errors);
   if (one_program) return start_one(*program, *job, programs, errors);
-  return menu(*job, programs, open_console, errors);
+  return menu(*job, programs, open_console, run_menu, errors);
 }
 
 }  // namespace launcher

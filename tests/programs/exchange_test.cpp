@@ -19,6 +19,7 @@
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/temp_folder.h"
@@ -423,6 +424,10 @@ Measured measure_volmerik(const fs::path& folder, std::vector<std::string> argum
   fs::path output = streams.path() / "output";
   fs::path errors = streams.path() / "errors";
   arguments.insert(arguments.begin(), VOLMERIK_BINARY);
+  // AddressSanitizer keeps what was freed aside for a while, which would count as held.
+  const char* options = ::getenv("ASAN_OPTIONS");
+  test_support::EnvironmentVariable sanitizer(
+      "ASAN_OPTIONS", std::string(options != nullptr ? options : "") + ":quarantine_size_mb=0");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
