@@ -103,10 +103,8 @@ class Importer {
     if (!write(mesh, loads, properties, mesh_records, load_cases, property_records)) {
       return std::move(result_);
     }
-    std::vector<Finding> findings = jobcheck::check_job(job_folder, block_);
-    result_.say(Folder::job,
-                {Severity::fault, "", 0, "job check: " + jobcheck::findings_summary(findings)});
-    for (const Finding& finding : findings) result_.say(Folder::job, finding);
+    jobcheck::FindingList findings = jobcheck::check_job(job_folder, block_);
+    result_.say_list(Folder::job, "job check: " + jobcheck::findings_summary(findings), findings);
     return std::move(result_);
   }
 
@@ -183,7 +181,7 @@ class Importer {
       return {};
     }
     ListReading reading = read_list(bytes, *read.list, read.file);
-    for (const Finding& refusal : reading.refusals) result_.refuse(Folder::exchange, refusal);
+    result_.refuse_all(Folder::exchange, reading.refusals);
     return reading;
   }
 

@@ -31,8 +31,7 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
 
 }  // namespace
 
-std::vector<Finding> check_job(const std::filesystem::path& folder,
-                               const common::LaunchBlock& block) {
+FindingList check_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
   MeshReading mesh = read_mesh(folder, block);
   LoadReading loads = read_loads(folder, block);
   PropertyReading properties = read_properties(folder, block);
@@ -78,7 +77,9 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
                                       "property record"));
     }
   }
-  return findings;
+  FindingList list;
+  list.append(findings);
+  return list;
 }
 
 }  // namespace jobcheck

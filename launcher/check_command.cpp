@@ -23,7 +23,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
     errors << "volmerik: " << launch.refusal << "\n";
     return kNotChecked;
   }
-  std::vector<jobcheck::Finding> findings;
+  jobcheck::FindingList findings;
   try {
     findings = jobcheck::check_job(launch.request->folder, launch.request->block);
   } catch (const std::exception& error) {
@@ -32,9 +32,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
   }
   std::string folder = std::filesystem::path(job_path).parent_path().string();
   errno = 0;
-  for (const jobcheck::Finding& finding : findings) {
-    output << jobcheck::finding_text(finding, folder) << "\n";
-  }
+  for (const std::string& text : jobcheck::finding_texts(findings, folder)) output << text << "\n";
   if (!list_written(output, errors, kList)) return kNotChecked;
   return jobcheck::exit_status(findings);
 }
