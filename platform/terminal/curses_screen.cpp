@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "platform/stop_request.h"
 #include "platform/terminal/present_steps.h"
 
 namespace platform::terminal {
@@ -56,6 +59,8 @@ void teach_sequences() {
 CursesScreen::CursesScreen() {
   // Keys from a file would end in an input that is always ready and never gives a key.
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    // A terminal hung up while a program ran is a hangup, whichever process heard of it first.
+    if (errno == EIO) throw platform::Interrupted{SIGHUP};
     throw std::runtime_error("the screen and the keyboard must be a terminal");
   }
   take_locale();

@@ -146,7 +146,7 @@ TEST_F(KilledProgram, AHangupEndsProgramAndLauncherWithNothingLeftBehind) {
   terminal->hang_up();
   auto exit = terminal->wait_exit();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(exit->code, 128 + SIGHUP);
+  EXPECT_EQ(exit->code, 128 + SIGHUP) << terminal->screen_text();
   EXPECT_TRUE(fs::is_empty(temporary()));
 }
 
