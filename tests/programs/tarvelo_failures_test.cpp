@@ -121,7 +121,6 @@ int read_only(const std::string& bytes, MeshRecords& read) {
   Tarvelo tarvelo(run.machine.pc());
   run.machine.write_file("BRIDGE.MSH", bytes);
   tarvelo.frame().start_up(test_support::launch_block());
-  tarvelo.frame().errors().arm();
   int ended = 0;
   try {
     tarvelo.read_data_file();
