@@ -39,8 +39,9 @@ class ErrorHandler {
   // From now on every failure is thrown as an UnattendedFailure instead of being handled.
   void run_unattended() { unattended_ = true; }
 
-  // Takes a failure of a step. Returns when the step is to try again; otherwise throws
-  // RestartWrite, StartNewJob, GoToFinishDialog, BackToMainMenu or EndProgram.
+  // Takes a failure of a step (never kNone, which is success). Returns when the step is to try
+  // again; otherwise throws RestartWrite, StartNewJob, GoToFinishDialog, BackToMainMenu or
+  // EndProgram.
   void handle(Failure code, int step);
 
   // Carries out an operation until it succeeds, each failure going to the handler.
