@@ -50,7 +50,6 @@ void Tarvelo::reread_mesh() {
   platform::Pc& pc = frame_.pc();
   pc.screen.clear();
   common::fast_print(pc, 15, 25, "Wait - Reading " + frame_.data_file_name() + " from Disk");
-  frame_.errors().arm();
   read_mesh_file(frame_, mesh_);
   frame_.messages().tell_fit_notices();
 }

@@ -1,6 +1,7 @@
 #include "tarvelo/bandwidth/bandwidth.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -135,6 +136,7 @@ Measure measure_bandwidth(const NodeList& sorted_numbers, const NodeList& sorted
 }
 
 void move_entry(NodeList& list, int from, int to) {
+  assert(from >= 1 && from <= kNodeLimit && to >= 1 && to <= kNodeLimit);
   if (from < to) {
     std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
   } else if (from > to) {

@@ -62,7 +62,8 @@ std::optional<int> find_position(const NodeList& sorted, int n, std::int16_t num
 Measure measure_bandwidth(const NodeList& sorted_numbers, const NodeList& sorted_positions,
                           int node_count, const MemberList& member_begins,
                           const MemberList& member_ends, int member_count);
-// Takes the entry at from out and puts it at to; the entries between close up.
+// Takes the entry at from out and puts it at to (both places of the list); the entries between
+// close up.
 void move_entry(NodeList& list, int from, int to);
 
 // Node numbers from the node records' number fields, member ends from the members' two node

@@ -1,6 +1,7 @@
 #include "tarvelo/mesh/mesh_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,8 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
 
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
                      const NodeList& write_order) {
+  // Any other order would file some node line twice and lose another.
+  assert(is_reordering(write_order, mesh.nodes.count()));
   common::write_data_file(
       frame, {step::kCreateMeshFile, step::kWriteMeshFile, step::kCloseMeshFile},
       [&](common::DataFileOutput& file) {

@@ -25,8 +25,8 @@ struct MeshFileLines {
 void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLines* lines = nullptr);
 
 // Writes the mesh file: the node records in the write order (entry c names the node line
-// written at place c), then the member records in list order. A full disk writes the whole
-// file again from its opening.
+// written at place c, each node line once), then the member records in list order. A full disk
+// writes the whole file again from its opening.
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,
                      const NodeList& write_order);
 

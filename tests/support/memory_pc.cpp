@@ -1,4 +1,4 @@
-#include "tests/fuzz/support/memory_pc.h"
+#include "tests/support/memory_pc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "platform/files/line_reader.h"
 
-namespace fuzz_support {
+namespace test_support {
 namespace {
 
 class MemoryOutput : public platform::OutputChannel {
@@ -71,4 +71,4 @@ platform::Key MemoryPc::wait_key() {
   return platform::keys::kEnter;
 }
 
-}  // namespace fuzz_support
+}  // namespace test_support

@@ -7,10 +7,10 @@
 
 #include "common/control.h"
 #include "common/program_frame.h"
-#include "tests/fuzz/support/memory_pc.h"
+#include "tests/support/memory_pc.h"
 #include "tests/support/program_run.h"
 
-namespace fuzz_support {
+namespace test_support {
 
 // How a reading step ended, as the program goes on from it.
 enum class Reading {
@@ -103,4 +103,4 @@ void check_round_trip(std::string_view bytes, const common::ProgramTraits& trait
   file_and_read_back(started, first, again, read, write, same);
 }
 
-}  // namespace fuzz_support
+}  // namespace test_support

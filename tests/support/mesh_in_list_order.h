@@ -5,7 +5,7 @@
 #include "tarvelo/mesh/mesh_file.h"
 #include "tarvelo/mesh/mesh_records.h"
 
-namespace fuzz_support {
+namespace test_support {
 
 // The mesh file written with its node records in list order.
 inline void write_mesh_in_list_order(common::ProgramFrame& frame,
@@ -15,4 +15,4 @@ inline void write_mesh_in_list_order(common::ProgramFrame& frame,
   tarvelo::write_mesh_file(frame, mesh, in_list_order);
 }
 
-}  // namespace fuzz_support
+}  // namespace test_support

@@ -7,7 +7,7 @@
 #include "platform/pc.h"
 #include "platform/scripted/scripted_probe.h"
 
-namespace fuzz_support {
+namespace test_support {
 
 // Files that live in memory. A file is cut into lines by the same reader as a file on the
 // disk, so its lines follow the same rules; a write becomes the file when its channel is
@@ -30,8 +30,8 @@ class MemoryDisk : public platform::Disk {
 // A program asked for more keys than any reading step may: it would hang for a user.
 struct KeysRunOut {};
 
-// A PC in memory for the fuzz targets: every key is ENTER (which answers a failure report
-// and its prompt), the clock jumps, the files are in memory.
+// A PC in memory for the fuzz targets and the benchmarks: every key is ENTER (which answers a
+// failure report and its prompt), the clock jumps, the files are in memory.
 class MemoryPc : public platform::Keyboard, public platform::Clock {
  public:
   MemoryPc() = default;
@@ -57,4 +57,4 @@ class MemoryPc : public platform::Keyboard, public platform::Clock {
   int keys_taken_ = 0;
 };
 
-}  // namespace fuzz_support
+}  // namespace test_support
