@@ -11,9 +11,9 @@
 #include "launcher/launch_request.h"
 #include "platform/failure.h"
 #include "platform/files/file_disk.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/reorder_search.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 namespace launcher {
 namespace {

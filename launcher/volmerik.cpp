@@ -11,7 +11,7 @@
 #include "launcher/suite_menu.h"
 #include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 namespace launcher {
 namespace {

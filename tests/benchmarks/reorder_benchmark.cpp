@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/candidate_orders.h"
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/reorder/candidate_orders.h"
+#include "tarvelo/reorder/reorder_search.h"
 #include "tests/support/structures.h"
 
 // The bandwidths "r" finds against those of "m", and the time it takes. The figures come as

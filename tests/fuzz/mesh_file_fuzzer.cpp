@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 #include "tests/fuzz/support/mesh_in_list_order.h"
 #include "tests/fuzz/support/round_trip.h"
 

@@ -21,8 +21,8 @@
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 #include "tests/fuzz/support/mesh_in_list_order.h"
 #include "tests/fuzz/support/round_trip.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tarvelo/adjacency_picture.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/node_graph.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/reorder/adjacency_picture.h"
+#include "tarvelo/reorder/node_graph.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"

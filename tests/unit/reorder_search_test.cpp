@@ -1,4 +1,4 @@
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tarvelo/bandwidth_bounds.h"
-#include "tarvelo/candidate_orders.h"
-#include "tarvelo/node_graph.h"
+#include "tarvelo/reorder/bandwidth_bounds.h"
+#include "tarvelo/reorder/candidate_orders.h"
+#include "tarvelo/reorder/node_graph.h"
 #include "tests/support/structures.h"
 
 namespace tarvelo {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/program_frame.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace fuzz_support {
 
