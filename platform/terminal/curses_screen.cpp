@@ -21,8 +21,6 @@
 namespace platform::terminal {
 namespace {
 
-// Short enough that Esc does not feel slow, long enough for a sequence to arrive whole.
-constexpr int kEscapeDelayMs = 50;
 constexpr int kMostSteps = 3;
 
 // Only the character set is taken from the user's locale: it says whether the terminal shows
@@ -83,7 +81,9 @@ CursesScreen::CursesScreen() {
     give_back_signals();
     throw unusable_terminal();
   }
-  if (std::getenv("ESCDELAY") == nullptr) ::set_escdelay(kEscapeDelayMs);
+  // A sequence that comes whole is matched at once; one that does not reaches the key decoder
+  // byte by byte, which waits after an Esc itself (ESCDELAY included): one wait, not two.
+  ::set_escdelay(0);
   ::raw();
   ::noecho();
   ::nonl();
