@@ -94,6 +94,13 @@ const std::vector<Structure>& structures() {
       test_support::scattered(100, 250, 7),
       test_support::scattered(128, 256, 3),
       test_support::scattered(40, 100, 5),
+      // Of the size of many a real frame: a few dozen nodes, a hundred members or more.
+      test_support::grid(7, 7),
+      test_support::plate_with_hole(6, 2),
+      test_support::cylinder(8, 6),
+      test_support::space_frame(3, 3, 4),
+      test_support::scattered(48, 176, 2),
+      test_support::scattered(48, 176, 4),
   };
   return all;
 }
