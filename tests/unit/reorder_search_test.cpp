@@ -163,7 +163,8 @@ TEST(ReorderSearch, TheSameMeshGivesTheSameAnswerHoweverBusyTheMachineIs) {
                                                              test_support::shuffled_order(100));
   auto answer = [&lists] {
     ReorderSearch search(lists, search_work(0.5));
-    SearchEnd end = tarvelo::search_to_the_end(search, clock_limit(0.5));
+    // A clock far enough off for a sanitizer build on a busy machine: the work ends the search.
+    SearchEnd end = tarvelo::search_to_the_end(search, 3600);
     return std::make_tuple(end, search.best().sequence, search.best().bandwidth,
                            search.lower_bound(), search.proof_text());
   };
