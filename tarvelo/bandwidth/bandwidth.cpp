@@ -166,6 +166,17 @@ FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
   return FillResult::filled;
 }
 
+Measure first_absent_end(const BandwidthLists& lists) {
+  auto first = lists.sorted_numbers.begin() + 1;
+  auto end = first + std::max(lists.node_count, 0);
+  for (int j = 1; j <= lists.member_count; ++j) {
+    for (std::int16_t number : {lists.member_begins[as_index(j)], lists.member_ends[as_index(j)]}) {
+      if (!std::binary_search(first, end, number)) return absent(j, number);
+    }
+  }
+  return {};
+}
+
 std::optional<std::int16_t> first_number_twice(const BandwidthLists& lists) {
   if (lists.numbers_unique) return std::nullopt;
   auto pair = first_pair(lists.sorted_numbers, lists.node_count);

@@ -71,6 +71,11 @@ void move_entry(NodeList& list, int from, int to);
 // nearest 16-bit value. Leaves the lookup built and node_records at the order as read.
 FillResult fill_lists(BandwidthLists& lists, const common::RecordList& nodes,
                       const common::RecordList& members);
+// The first member, in record order, with an end whose node number no node record holds, its
+// beginning before its end: unlike measure, which takes a number beyond either end of the
+// node numbers for the first or the last node, any number. absent_member is 0 when there is
+// none.
+Measure first_absent_end(const BandwidthLists& lists);
 // The smallest node number that more than one node record carries, if any.
 std::optional<std::int16_t> first_number_twice(const BandwidthLists& lists);
 void rebuild_lookup(BandwidthLists& lists);

@@ -20,7 +20,7 @@ void notice(platform::Pc& pc, const std::string& text) {
 }
 
 bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists& lists,
-                       Measure& measured, std::string_view what) {
+                       Measure& measured, std::string_view what, EndCheck check) {
   FillResult filled = fill_lists(lists, mesh.nodes, mesh.members);
   if (filled == FillResult::no_nodes) {
     notice(pc, "No node records - nothing to " + std::string(what) + ".");
@@ -31,10 +31,11 @@ bool fill_dialog_lists(platform::Pc& pc, const MeshRecords& mesh, BandwidthLists
     return false;
   }
   measured = measure(lists);
-  if (measured.absent_member != 0) {
+  Measure absent = check == EndCheck::every_end ? first_absent_end(lists) : measured;
+  if (absent.absent_member != 0) {
     notice(pc, common::picture_print("Member ### - Node Number ### NOT in file!",
-                                     {static_cast<double>(measured.absent_member),
-                                      static_cast<double>(measured.absent_node)}));
+                                     {static_cast<double>(absent.absent_member),
+                                      static_cast<double>(absent.absent_node)}));
     return false;
   }
   return true;

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
-// A window of places around the best order is widened once it has been searched this long.
-constexpr double kWindowSeconds = 0.2;
+// A window of places around the best order is widened once it has cost this many conflicts.
+constexpr std::int64_t kWindowConflicts = 20000;
 constexpr int kFirstWindow = 2;
 
 // The node the mirror image of every order is ruled out by: one at the far end of the
@@ -52,11 +52,10 @@ NodeGraph relabelled(const NodeGraph& graph, const std::vector<int>& inner) {
 // or lower (the order encoding, p < n - 1), here(v, p) that it is p. A member's bound is then
 // a binary clause per place, and a place holds one node at most by a ladder of n variables.
 // The clauses of a bandwidth are added for good: a solver only ever asks for less.
-struct ExactSearch::Solver : CaDiCaL::Terminator {
+struct ExactSearch::Solver {
   Solver(const NodeGraph& graph_given, const std::vector<std::vector<int>>& reached_given,
          int mirror_given, int k)
       : graph(graph_given), n(graph.node_count), reached(reached_given), mirror(mirror_given) {
-    sat.connect_terminator(this);
     for (int v = 0; v < n; ++v) one_place(v);
     for (int p = 0; p < n; ++p) one_node(p);
     // Any order read backwards has the same bandwidth.
@@ -146,12 +145,12 @@ struct ExactSearch::Solver : CaDiCaL::Terminator {
     return sequence;
   }
 
-  int solve(std::chrono::steady_clock::duration slice) {
-    slice_end = std::chrono::steady_clock::now() + slice;
+  // A slice ends after its conflicts, never by the clock: the same slices give the same
+  // answers on any machine and under any load.
+  int solve(std::int64_t conflicts) {
+    sat.limit("conflicts", static_cast<int>(conflicts));
     return sat.solve();
   }
-
-  bool terminate() override { return std::chrono::steady_clock::now() >= slice_end; }
 
   const NodeGraph& graph;
   int n;
@@ -160,7 +159,6 @@ struct ExactSearch::Solver : CaDiCaL::Terminator {
   int asked = 0;
   int last_variable = n * (n - 1) + n * n;
   CaDiCaL::Solver sat;
-  std::chrono::steady_clock::time_point slice_end;
 };
 
 ExactSearch::ExactSearch(const NodeGraph& graph, const NodeDistances& distance_given,
@@ -207,17 +205,17 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
 // first near it and then anywhere; the other, in two slices of every three, asks for an
 // order of the lower bound, which is then the least there is, or raises the bound by one
 // when there is none. A tight question is often answered sooner than a loose one.
-void ExactSearch::run(std::chrono::steady_clock::duration slice) {
-  if (!open()) return;
+void ExactSearch::run(std::int64_t conflicts) {
+  if (!open() || conflicts <= 0) return;
   turn_ = (turn_ + 1) % 3;
   if (turn_ == 0 && lower_bound_ < trying()) {
-    look(slice);
+    look(conflicts);
   } else {
-    prove(slice);
+    prove(conflicts);
   }
 }
 
-void ExactSearch::look(std::chrono::steady_clock::duration slice) {
+void ExactSearch::look(std::int64_t conflicts) {
   if (!finder_) {
     finder_ = std::make_unique<Solver>(graph_, reached_, mirror_, trying());
   } else if (finder_->asked != trying()) {
@@ -225,25 +223,23 @@ void ExactSearch::look(std::chrono::steady_clock::duration slice) {
   }
   const bool windowed = window_ < graph_.node_count;
   if (windowed) finder_->assume_window(inner(best_), window_);
-  const auto start = std::chrono::steady_clock::now();
-  int answer = finder_->solve(slice);
-  window_seconds_ +=
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  int answer = finder_->solve(conflicts);
+  window_conflicts_ += conflicts;
   if (answer == kSatisfiable) {
     take_model(*finder_);
   } else if (answer == kUnsatisfiable && !windowed) {
     lower_bound_ = best_bandwidth_;
-  } else if (windowed && (answer == kUnsatisfiable || window_seconds_ >= kWindowSeconds)) {
+  } else if (windowed && (answer == kUnsatisfiable || window_conflicts_ >= kWindowConflicts)) {
     window_ *= 2;
-    window_seconds_ = 0;
+    window_conflicts_ = 0;
   }
 }
 
-void ExactSearch::prove(std::chrono::steady_clock::duration slice) {
+void ExactSearch::prove(std::int64_t conflicts) {
   if (!prover_ || prover_->asked != lower_bound_) {
     prover_ = std::make_unique<Solver>(graph_, reached_, mirror_, lower_bound_);
   }
-  int answer = prover_->solve(slice);
+  int answer = prover_->solve(conflicts);
   if (answer == kSatisfiable) {
     take_model(*prover_);
   } else if (answer == kUnsatisfiable) {
@@ -263,7 +259,7 @@ void ExactSearch::take_model(Solver& solver) {
   best_ = std::move(sequence);
   best_bandwidth_ = bandwidth;
   window_ = kFirstWindow;
-  window_seconds_ = 0;
+  window_conflicts_ = 0;
 }
 
 }  // namespace tarvelo

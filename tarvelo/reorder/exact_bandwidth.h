@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,8 +12,9 @@ namespace tarvelo {
 // The search for the smallest bandwidth: SAT solvers are asked whether an order of bandwidth
 // k exists, for k one below the best order known and for k the lower bound, until the two
 // meet: a better order lowers the best, and no order of the lower bound raises the bound.
-// The solvers work in slices, so that the caller can look at the keyboard and the clock
-// between them; what they have learnt is kept from one slice to the next.
+// The solvers work in slices of so many conflicts, so that the caller can look at the keyboard
+// between them; what they have learnt is kept from one slice to the next. The slices are
+// counted in work, not timed, so that the same slices give the same answer on any machine.
 class ExactSearch {
  public:
   // The bandwidth of an order, as the records will have it: the only measure the search
@@ -37,14 +38,14 @@ class ExactSearch {
   // Equal to the best bandwidth once it is proven the smallest.
   int lower_bound() const { return lower_bound_; }
 
-  // Lets the solver work until it answers or the slice is over.
-  void run(std::chrono::steady_clock::duration slice);
+  // Lets a solver work until it answers or has met this many conflicts.
+  void run(std::int64_t conflicts);
 
  private:
   struct Solver;
 
-  void look(std::chrono::steady_clock::duration slice);
-  void prove(std::chrono::steady_clock::duration slice);
+  void look(std::int64_t conflicts);
+  void prove(std::int64_t conflicts);
   void take_model(Solver& solver);
 
   // The solvers number the nodes in the first best order, so that nodes near each other in
@@ -64,7 +65,7 @@ class ExactSearch {
   int mirror_ = 0;
   // How far each node may move from where the best order has it, for the next look.
   int window_;
-  double window_seconds_ = 0;
+  std::int64_t window_conflicts_ = 0;
   int turn_ = 0;
   std::unique_ptr<Solver> finder_;
   std::unique_ptr<Solver> prover_;

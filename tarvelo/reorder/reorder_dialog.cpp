@@ -1,7 +1,5 @@
 #include "tarvelo/reorder/reorder_dialog.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -26,8 +24,6 @@ constexpr int kProofRow = 17;
 constexpr int kHintRow = 19;
 constexpr int kQuestionRow = 21;
 constexpr int kFigureColumn = kDialogColumn + 24;
-
-enum class SearchEnd { done, time_limit, escape };
 
 std::string seconds_text(double seconds) {
   char text[16];
@@ -81,27 +77,25 @@ void draw_search(Pc& pc, const std::string& text) {
   print_at(pc, kSearchRow, kFigureColumn, text);
 }
 
-// Between slices of the solver the program looks at the keyboard and the clock, so Esc and
-// the time limit are answered within a slice.
-SearchEnd run_search(Pc& pc, ReorderSearch& search, double limit) {
+// Between slices of the solver the program looks at the keyboard and the clock, so Esc is
+// answered within a slice. The slices are work, so what is shown does not change the answer.
+SearchEnd run_search(Pc& pc, ReorderSearch& search) {
   const double start = pc.clock.now();
   if (search.searching()) {
     print_at(pc, kHintRow, kDialogColumn, "Esc stops the search and keeps the best order found.");
   }
   while (search.searching()) {
     double elapsed = pc.clock.now() - start;
-    draw_search(pc, "trying " + std::to_string(search.trying()) + "   " + seconds_text(elapsed) +
-                        " s of " + seconds_text(limit) + " s");
+    draw_search(pc, "trying " + std::to_string(search.trying()) + "   " +
+                        std::to_string(search.percent_done()) + "% done   " +
+                        seconds_text(elapsed) + " s");
     draw_best(pc, search);
     std::optional<platform::Key> key = pc.keyboard.poll_key();
     if (key && *key == platform::keys::kEscape) return SearchEnd::escape;
-    elapsed = pc.clock.now() - start;
-    if (elapsed >= limit) return SearchEnd::time_limit;
-    auto left = std::chrono::duration<double>(limit - elapsed);
-    search.run(std::min<std::chrono::steady_clock::duration>(
-        kReorderSlice, std::chrono::duration_cast<std::chrono::steady_clock::duration>(left)));
+    if (pc.clock.now() - start >= clock_limit(kReorderSeconds)) return SearchEnd::clock;
+    search.run();
   }
-  return SearchEnd::done;
+  return search.end();
 }
 
 void draw_outcome(Pc& pc, const ReorderSearch& search, SearchEnd end, double seconds) {
@@ -110,8 +104,11 @@ void draw_outcome(Pc& pc, const ReorderSearch& search, SearchEnd end, double sec
     case SearchEnd::done:
       draw_search(pc, "done in " + seconds_text(seconds) + " s");
       break;
-    case SearchEnd::time_limit:
-      draw_search(pc, "stopped at the time limit, " + seconds_text(seconds) + " s");
+    case SearchEnd::work_done:
+      draw_search(pc, "its work done in " + seconds_text(seconds) + " s");
+      break;
+    case SearchEnd::clock:
+      draw_search(pc, "stopped by the clock after " + seconds_text(seconds) + " s");
       break;
     case SearchEnd::escape:
       draw_search(pc, "stopped by Esc after " + seconds_text(seconds) + " s");
@@ -149,7 +146,8 @@ void run_reorder_dialog(MeshResequencing& program, int graphics_mode) {
   reset_write_order(program);
   BandwidthLists lists;
   Measure measured;
-  if (!fill_dialog_lists(pc, program.mesh(), lists, measured, "reorder")) return;
+  if (!fill_dialog_lists(pc, program.mesh(), lists, measured, "reorder", EndCheck::every_end))
+    return;
   if (ReorderFault fault = reorder_fault(lists); fault.kind == ReorderFault::Kind::number_twice) {
     notice(pc, common::picture_print("Node Number ### ALREADY in file!",
                                      {static_cast<double>(fault.number)}));
@@ -159,7 +157,7 @@ void run_reorder_dialog(MeshResequencing& program, int graphics_mode) {
   ReorderSearch search(lists);
   draw_candidates(pc, search);
   const double start = pc.clock.now();
-  SearchEnd end = run_search(pc, search, kReorderSeconds);
+  SearchEnd end = run_search(pc, search);
   draw_outcome(pc, search, end, pc.clock.now() - start);
   if (!search.improves()) {
     print_at(pc, kQuestionRow, kDialogColumn, "No order is better than the one as it stands.");
