@@ -8,7 +8,7 @@
 #include "common/record_line.h"
 #include "common/text/number_reading.h"
 #include "quendol/property_records.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace analysis {
 namespace {

@@ -15,8 +15,8 @@
 #include "jobcheck/type_findings.h"
 #include "quendol/property_checks.h"
 #include "quendol/quendol_messages.h"
-#include "tarvelo/mesh_checks.h"
-#include "tarvelo/tarvelo_messages.h"
+#include "tarvelo/mesh/mesh_checks.h"
+#include "tarvelo/mesh/tarvelo_messages.h"
 
 namespace analysis {
 namespace {

@@ -11,7 +11,7 @@
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "quendol/quendol.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace jobcheck {
 namespace {

@@ -11,8 +11,8 @@
 #include "common/screens/fit_notices.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace jobcheck {
 

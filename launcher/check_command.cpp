@@ -17,12 +17,11 @@ constexpr std::string_view kList = "the job check's list";
 
 }  // namespace
 
-std::vector<jobcheck::Finding> job_check_findings(const std::filesystem::path& folder,
-                                                  const common::LaunchBlock& block) {
+jobcheck::FindingList job_check_findings(const std::filesystem::path& folder,
+                                         const common::LaunchBlock& block) {
   jobcheck::JobReadings job = jobcheck::read_job(folder, block);
-  std::vector<jobcheck::Finding> findings = jobcheck::check_job(job);
-  std::vector<jobcheck::Finding> more = analysis::analysis_findings(job);
-  findings.insert(findings.end(), more.begin(), more.end());
+  jobcheck::FindingList findings = jobcheck::check_job(job);
+  findings.append(analysis::analysis_findings(job));
   return findings;
 }
 
@@ -33,7 +32,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
     errors << "volmerik: " << launch.refusal << "\n";
     return kNotChecked;
   }
-  std::vector<jobcheck::Finding> findings;
+  jobcheck::FindingList findings;
   try {
     findings = job_check_findings(launch.request->folder, launch.request->block);
   } catch (const std::exception& error) {
@@ -42,9 +41,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
   }
   std::string folder = std::filesystem::path(job_path).parent_path().string();
   errno = 0;
-  for (const jobcheck::Finding& finding : findings) {
-    output << jobcheck::finding_text(finding, folder) << "\n";
-  }
+  for (const std::string& text : jobcheck::finding_texts(findings, folder)) output << text << "\n";
   if (!list_written(output, errors, kList)) return kNotChecked;
   return jobcheck::exit_status(findings);
 }

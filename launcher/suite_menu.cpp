@@ -153,7 +153,7 @@ void SuiteMenu::check_job(platform::Pc& pc) {
     return;
   }
   const common::LaunchBlock& block = launch.request->block;
-  std::vector<jobcheck::Finding> findings = job_check_findings(launch.request->folder, block);
+  jobcheck::FindingList findings = job_check_findings(launch.request->folder, block);
   std::string base_path = (launch.request->folder / block.base_name()).string();
   std::string job_name = std::filesystem::path(job_path_).filename().string();
   if (!jobcheck::report_job_check(pc, base_path, job_name, findings)) {

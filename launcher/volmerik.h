@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launcher/console.h"
+#include "launcher/menu_guard.h"
 #include "launcher/program_starter.h"
 
 namespace launcher {
@@ -26,7 +27,9 @@ namespace launcher {
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a
 // SIGTERM or SIGHUP that came while a program ran 128 + its number once the program ended.
+// The menu runs through run_menu when there is one (keep_terminal_for), else in place.
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& output, std::ostream& errors);
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors,
+             const RunMenu& run_menu = {});
 
 }  // namespace launcher

@@ -11,8 +11,8 @@
 #include "common/launch_block.h"
 #include "jobcheck/job_files.h"
 #include "launcher/check_command.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/reorder/reorder_search.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
@@ -50,13 +50,8 @@ std::vector<int> order_of_r(const std::filesystem::path& folder, int& before, in
   jobcheck::MeshReading reading = jobcheck::read_mesh(folder, kBlock);
   tarvelo::BandwidthLists lists;
   tarvelo::fill_lists(lists, reading.mesh.nodes, reading.mesh.members);
-  tarvelo::ReorderSearch search(lists);
-  auto end = std::chrono::steady_clock::now() +
-             std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                 std::chrono::duration<double>(search_seconds()));
-  while (search.searching() && std::chrono::steady_clock::now() < end) {
-    search.run(std::chrono::milliseconds(50));
-  }
+  tarvelo::ReorderSearch search(lists, tarvelo::search_work(search_seconds()));
+  while (search.searching()) search.run();
   before = search.current_bandwidth();
   after = search.best().bandwidth;
   tarvelo::NodeList order{};
@@ -111,7 +106,7 @@ void BM_CheckJobAtTheLimits(benchmark::State& state) {
   test_support::TempFolder folder;
   benchmarks::write_job_at_limits(folder.path());
   for (auto _ : state) {
-    std::vector<jobcheck::Finding> findings = launcher::job_check_findings(folder.path(), kBlock);
+    jobcheck::FindingList findings = launcher::job_check_findings(folder.path(), kBlock);
     if (!findings.empty()) state.SkipWithError("the job at the limits is not clean");
     benchmark::DoNotOptimize(findings);
   }

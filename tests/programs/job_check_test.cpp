@@ -274,6 +274,26 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        kPortalProperties,
        {"BRIDGE.MSH:1: Maximum number of nodes is:  128"},
        1},
+      {"a list longer than a screenful stops after it with how many more, and its status is "
+       "that of all of them: here the one fault comes after 25 notes",
+       kPortalMesh,
+       [] {
+         std::vector<std::string> records = {property_line("COLUMN"), property_line("BEAM")};
+         for (int s = 1; s <= 25; ++s)
+           records.push_back(property_line("SPARE" + std::to_string(s)));
+         return property_file(records);
+       }(),
+       [] {
+         std::vector<std::string> list;
+         for (int s = 1; s <= 20; ++s) {
+           list.push_back("BRIDGE.PRP:" + std::to_string(s + 3) + ": note: property record " +
+                          std::to_string(s + 2) + ": type SPARE" + std::to_string(s) +
+                          " is used by no member");
+         }
+         list.push_back("and 6 more");
+         return list;
+       }(),
+       1, load_file({{{node_load("2"), node_load("7")}, {member_load("2", "3")}}})},
   };
   for (const JobCase& job : cases) {
     Checked checked = check(job);
