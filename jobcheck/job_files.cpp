@@ -175,4 +175,9 @@ PropertyReading read_properties(const std::filesystem::path& folder,
   return reading;
 }
 
+JobReadings read_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  return JobReadings{read_mesh(folder, block), read_loads(folder, block),
+                     read_properties(folder, block)};
+}
+
 }  // namespace jobcheck
