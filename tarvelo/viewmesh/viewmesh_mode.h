@@ -1,17 +1,11 @@
 #pragma once
 
-#include "platform/display/display_probe.h"
+#include "picture/viewer_mode.h"
 
 namespace tarvelo {
 
-// The graphics mode chosen at start-up for the whole run: 2, 3, 9, or 0 for none.
-struct ViewerMode {
-  int mode = 0;
-  bool label_snap = false;  // mode 2 was fixed by the option digit
-};
-
-// The option digit's bit value 1 fixes mode 2 without asking the display; otherwise the
-// display is identified and its adapter decides.
-ViewerMode choose_viewer_mode(int option_digit, platform::display::DisplayProbe& probe);
+// The graphics mode chosen at start-up for the whole run, as the other pictures choose it.
+using picture::choose_viewer_mode;
+using picture::ViewerMode;
 
 }  // namespace tarvelo
