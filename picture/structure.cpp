@@ -4,9 +4,7 @@ namespace picture {
 
 bool Structure::has_length(const Bar& bar) const {
   if (!bar.has_nodes()) return false;
-  const Position& b = position(bar.begin);
-  const Position& e = position(bar.end);
-  return b.x != e.x || b.y != e.y || b.z != e.z;
+  return position(bar.begin) != position(bar.end);
 }
 
 }  // namespace picture

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "picture/vector.h"
+
 namespace picture {
 
-// A point of the structure in its own coordinates: y is vertical.
-struct Position {
-  double x = 0, y = 0, z = 0;
-};
+using Position = Vector;
 
 // The six directions of a node in the order of its restraints: ux uy uz rx ry rz.
 inline constexpr int kDirections = 6;
