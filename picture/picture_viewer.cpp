@@ -10,6 +10,14 @@ namespace {
 using platform::display::GraphicsMode;
 using platform::display::GraphicsScreen;
 
+Projection draw_view(GraphicsScreen& screen, const StructureBox& box, Drawing& drawing,
+                     const ViewState& view) {
+  Projection projection = fix_projection(view, box, screen.mode());
+  screen.clear();
+  drawing.draw(screen, box, projection, {view.Xshift, view.Yshift});
+  return projection;
+}
+
 // One use of a picture on the graphics screen, from the first drawing to Esc.
 class Viewer {
  public:
@@ -56,26 +64,13 @@ class Viewer {
 
  private:
   void redraw() {
-    projection_ = fix_projection(view_, box_, screen_.mode());
-    screen_.clear();
-    drawing_.draw(screen_, box_, projection_, {view_.Xshift, view_.Yshift});
+    projection_ = draw_view(screen_, box_, drawing_, view_);
     markers_.forget();
     drawn_xshift_ = view_.Xshift;
     drawn_yshift_ = view_.Yshift;
   }
 
-  void status_line() {
-    const GraphicsMode& mode = screen_.mode();
-    if (mode.text_rows == 43) screen_.fill_background(0, mode.ymax - 5, mode.xmax, mode.ymax);
-    screen_.locate(mode.text_rows, 1);
-    std::string text = status_text(view_);
-    if (std::string note = drawing_.status_note(); !note.empty()) {
-      // The note keeps its width, so that a shorter one leaves nothing of a longer.
-      note.resize(kNoteColumns, ' ');
-      text += note;
-    }
-    screen_.print(text);
-  }
+  void status_line() { draw_status_line(screen_, drawing_, view_); }
 
   platform::Pc& pc_;
   GraphicsScreen& screen_;
@@ -91,6 +86,26 @@ class Viewer {
 };
 
 }  // namespace
+
+void draw_status_line(GraphicsScreen& screen, const Drawing& drawing, const ViewState& view) {
+  const GraphicsMode& mode = screen.mode();
+  if (mode.text_rows == 43) screen.fill_background(0, mode.ymax - 5, mode.xmax, mode.ymax);
+  screen.locate(mode.text_rows, 1);
+  std::string text = status_text(view);
+  if (std::string note = drawing.status_note(); !note.empty()) {
+    // The note keeps its width, so that a shorter one leaves nothing of a longer.
+    note.resize(kNoteColumns, ' ');
+    text += note;
+  }
+  screen.print(text);
+}
+
+Projection draw_picture(GraphicsScreen& screen, const StructureBox& box, Drawing& drawing,
+                        const ViewState& view) {
+  Projection projection = draw_view(screen, box, drawing, view);
+  draw_status_line(screen, drawing, view);
+  return projection;
+}
 
 void view_picture(platform::Pc& pc, const Structure& structure, Drawing& drawing, bool label_snap) {
   Viewer(pc, structure, drawing, label_snap).run();

@@ -4,6 +4,7 @@
 
 #include "picture/projection.h"
 #include "picture/structure.h"
+#include "picture/view.h"
 #include "picture/viewer_mode.h"
 #include "platform/display/graphics_screen.h"
 #include "platform/key.h"
@@ -27,6 +28,14 @@ class Drawing {
 
 // The columns of the status line after the view's text.
 inline constexpr int kNoteColumns = 25;
+
+// The picture drawn at the view on a cleared screen, and the status line under it; the
+// projection it was drawn at. What the viewer shows at each redraw, and a PNG of the first.
+Projection draw_picture(platform::display::GraphicsScreen& screen, const StructureBox& box,
+                        Drawing& drawing, const ViewState& view);
+// The status line alone, over what stands there: the view and the drawing's note.
+void draw_status_line(platform::display::GraphicsScreen& screen, const Drawing& drawing,
+                      const ViewState& view);
 
 // The structure's picture on the graphics screen, in its mode already: drawn, then turned,
 // shifted, zoomed and labelled by ViewMesh's keys, Enter drawing it anew, until Esc.
