@@ -8,6 +8,7 @@
 #include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
 #include "launcher/exchange_commands.h"
+#include "launcher/picture_command.h"
 #include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/stop_request.h"
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
+    "       volmerik --picture JOB [--case N] [--results | --moments] --png FILE\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -64,6 +66,13 @@ constexpr const char* kHelp =
     "                       folder. Exit status 0: solved, 1: the job cannot be analysed, with\n"
     "                       one line FILE:LINE: message for each reason (a structure that can\n"
     "                       move freely among them), 2: a file could not be read or written.\n"
+    "  --picture JOB        the picture of a load case (case N, or the first) in the front view,\n"
+    "                       as the suite's pictures show it, written to FILE as a PNG of 640 x\n"
+    "                       479 pixels through the same safe save: its loads on the structure,\n"
+    "                       or with --results its deflected shape and with --moments its\n"
+    "                       bending moments, the job analysed as --analyze does. Exit status\n"
+    "                       0: written, 1: no such case, or the job cannot be analysed (each\n"
+    "                       reason a line), 2: a file could not be read or written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
@@ -199,6 +208,46 @@ int analyse(const std::vector<std::string>& arguments, std::ostream& output, std
   return analyse_command(job->path, only_case, csv_folder.value_or(""), output, errors);
 }
 
+// The digit of a load case, 1 to 8.
+std::optional<int> case_digit(const std::string& text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '8') return std::nullopt;
+  return text[0] - '0';
+}
+
+// --picture JOB [--case N] [--results | --moments] --png FILE, the options in any order, each
+// once; "--" ends them.
+int picture(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::vector<std::string> given;
+  std::optional<int> only_case;
+  std::optional<PictureKind> kind;
+  std::optional<std::string> png;
+  bool options_ended = false;
+  bool usable = true;
+  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    bool has_value = i + 1 < arguments.size() && !arguments[i + 1].empty();
+    if (options_ended || !argument.starts_with('-')) {
+      given.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--case" && !only_case && has_value) {
+      only_case = case_digit(arguments[++i]);
+      usable = only_case.has_value();
+    } else if ((argument == "--results" || argument == "--moments") && !kind) {
+      kind = argument == "--results" ? PictureKind::results : PictureKind::moments;
+    } else if (argument == "--png" && !png && has_value) {
+      png = arguments[++i];
+    } else {
+      usable = false;
+    }
+  }
+  std::optional<Job> job;
+  if (usable && png && given.size() == 1) job = read_job(given);
+  if (!job) return usage(errors);
+  return picture_command(job->path, only_case, kind.value_or(PictureKind::loads), *png, output,
+                         errors);
+}
+
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
               std::ostream& errors) {
   std::string name(program_entry(program).name);
@@ -252,6 +301,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   if (!arguments.empty() && (arguments[0] == "--analyze" || arguments[0] == "--analyse")) {
     return analyse(arguments, output, errors);
   }
+  if (!arguments.empty() && arguments[0] == "--picture") return picture(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<std::vector<std::string>> given = operands(arguments, 1);
     std::optional<Job> job;
