@@ -42,10 +42,10 @@ void draw_node_loads(const Painter& painter, const Structure& structure, const C
       if (value == 0) continue;
       const Vector& axis = kAxes[static_cast<std::size_t>(d % 3)];
       if (d < 3) {
-        painter.arrow(node - (value / sizes.force * kForceShare * diagonal) * axis, node,
+        painter.arrow(node - (value / sizes.force * (diagonal / kForcePart)) * axis, node,
                       Heads::one, Ink::force);
       } else {
-        painter.arrow(node, node + (value / sizes.moment * kMomentShare * diagonal) * axis,
+        painter.arrow(node, node + (value / sizes.moment * (diagonal / kMomentPart)) * axis,
                       Heads::two, Ink::moment);
       }
     }
@@ -65,7 +65,7 @@ void draw_band(const Painter& painter, const Structure& structure, const MemberL
     const Vector on_member = begin + along * (end - begin);
     const double intensity = load.begin + (load.end - load.begin) * along;
     const Vector tail =
-        on_member - (intensity / sizes.member_load * kMemberLoadShare * diagonal) * direction;
+        on_member - (intensity / sizes.member_load * (diagonal / kMemberLoadPart)) * direction;
     painter.arrow(tail, on_member, Heads::one, Ink::member_load);
     const ScreenPoint tail_point = painter.at(tail);
     if (k > 0) clipped_line(painter.screen, last_tail, tail_point, band);
@@ -90,7 +90,7 @@ LoadSizes load_sizes(const CaseLoads& loads) {
 }
 
 int band_steps(double member_length, double diagonal) {
-  const double steps = std::round(member_length / (kBandStep * diagonal));
+  const double steps = std::round(member_length / (diagonal / kBandStepPart));
   return static_cast<int>(std::clamp(steps, 2.0, 20.0));
 }
 

@@ -7,13 +7,13 @@
 
 namespace picture {
 
-// The share of the box's diagonal that the largest of each kind of load is drawn as.
-inline constexpr double kForceShare = 1.0 / 8;
-inline constexpr double kMomentShare = 1.0 / 10;
-inline constexpr double kMemberLoadShare = 1.0 / 12;
-// A band's arrows stand this share of the diagonal apart, or as near as divides the member
-// into whole steps, 2 to 20 of them.
-inline constexpr double kBandStep = 1.0 / 20;
+// The largest of each kind of load is drawn as long as the box's diagonal over its part.
+inline constexpr double kForcePart = 8;
+inline constexpr double kMomentPart = 10;
+inline constexpr double kMemberLoadPart = 12;
+// A band's arrows stand the diagonal over this apart, or as near as divides the member into
+// whole steps, 2 to 20 of them.
+inline constexpr double kBandStepPart = 20;
 
 // The largest size of each kind in a case: of a force, a moment and a member load's
 // intensity, each a component or an end's value; 0 where the case has none.
@@ -22,14 +22,16 @@ struct LoadSizes {
 };
 LoadSizes load_sizes(const CaseLoads& loads);
 
-// The number of steps of a member's band: its length over kBandStep of the diagonal, rounded.
+// The number of steps of a member's band: its length over the diagonal's kBandStepPart,
+// rounded.
 int band_steps(double member_length, double diagonal);
 
 // The loads of a case at their places: each node force and moment component as an arrow of
 // its axis, a force's head at its node (one head), a moment's tail at it (two heads, by the
 // right-hand rule); each member load as a band of arrows along the member, one at each end
 // and at every step between, their heads on the member and their tails joined by a line, each
-// as long as the intensity there. The largest of each kind is its share of the diagonal.
+// as long as the intensity there. The largest of each kind is the diagonal over its part.
+// The bands come first, the node loads over them.
 void draw_case_loads(platform::display::GraphicsScreen& screen, const Structure& structure,
                      const StructureBox& box, const Projection& projection, Shifts shifts,
                      const CaseLoads& loads);

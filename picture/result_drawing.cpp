@@ -18,15 +18,15 @@ double largest(const CaseResults& results, Values values) {
   return size;
 }
 
-// Each member's curve of those values, the largest drawn as the share of the diagonal; the
+// Each member's curve of those values, the largest drawn as the diagonal over the part; the
 // ordinates at the ends too where asked. The scale; 0 for no values but 0.
 double draw_curves(platform::display::GraphicsScreen& screen, const Structure& structure,
                    const StructureBox& box, const Projection& projection, Shifts shifts,
-                   const CaseResults& results, Values values, double share, Ink ink,
+                   const CaseResults& results, Values values, double part, Ink ink,
                    bool ordinates) {
   const double size = largest(results, values);
   if (!(size > 0)) return 0;
-  const double scale = share * box.diagonal / size;
+  const double scale = box.diagonal / part / size;
   const Pen drawn = pen(screen.mode(), ink);
   auto at = [&](const Vector& point) {
     return screen_point(projection, space_point(point), shifts);
@@ -73,14 +73,14 @@ double draw_deflected_shape(platform::display::GraphicsScreen& screen, const Str
                             const StructureBox& box, const Projection& projection, Shifts shifts,
                             const CaseResults& results) {
   return draw_curves(screen, structure, box, projection, shifts, results,
-                     &MemberCurve::displacement, kDeflectionShare, Ink::deflected, false);
+                     &MemberCurve::displacement, kDeflectionPart, Ink::deflected, false);
 }
 
 double draw_bending_moments(platform::display::GraphicsScreen& screen, const Structure& structure,
                             const StructureBox& box, const Projection& projection, Shifts shifts,
                             const CaseResults& results) {
   return draw_curves(screen, structure, box, projection, shifts, results, &MemberCurve::bending,
-                     kBendingShare, Ink::bending, true);
+                     kBendingPart, Ink::bending, true);
 }
 
 }  // namespace picture

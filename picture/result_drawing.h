@@ -9,10 +9,10 @@
 
 namespace picture {
 
-// The share of the box's diagonal that the largest displacement, and the largest bending
-// moment, is drawn as.
-inline constexpr double kDeflectionShare = 1.0 / 10;
-inline constexpr double kBendingShare = 1.0 / 10;
+// The largest displacement, and the largest bending moment, is drawn as long as the box's
+// diagonal over its part.
+inline constexpr double kDeflectionPart = 10;
+inline constexpr double kBendingPart = 10;
 
 // The largest length of the vectors along all the members' curves; 0 for none.
 double largest_displacement(const CaseResults& results);
@@ -24,14 +24,14 @@ std::vector<Vector> curve_points(const Structure& structure, const Bar& bar,
                                  const std::vector<Vector>& values, double scale);
 
 // The deflected shape: each member as a line through its points moved by the displacements,
-// drawn kDeflectionShare of the diagonal for the largest. The scale it was drawn at; 0 when
+// the largest drawn as the diagonal over kDeflectionPart. The scale it was drawn at; 0 when
 // nothing moved, and then nothing is drawn.
 double draw_deflected_shape(platform::display::GraphicsScreen& screen, const Structure& structure,
                             const StructureBox& box, const Projection& projection, Shifts shifts,
                             const CaseResults& results);
 
 // The bending-moment diagram on the tension side of each member: a line through its points
-// moved by x x M, and the ordinates at its ends, the largest kBendingShare of the diagonal.
+// moved by x x M, and the ordinates at its ends, the largest the diagonal over kBendingPart.
 // The scale it was drawn at; 0 when no member bends.
 double draw_bending_moments(platform::display::GraphicsScreen& screen, const Structure& structure,
                             const StructureBox& box, const Projection& projection, Shifts shifts,
