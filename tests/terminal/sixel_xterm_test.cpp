@@ -238,6 +238,54 @@ TEST_F(SixelInXterm, ThePictureStandsAsTheCaptureShowsItWhateverTheCellWidth) {
   EXPECT_NE(cell_widths[0], cell_widths[1]);
 }
 
+// The picture in a window as a box of its pixels: all that is not the window's background.
+Box picture_box(const Screenshot& shot) {
+  Box window = box_of(shot, {0, 0, shot.width - 1, shot.height - 1},
+                      [](std::uint32_t rgb) { return rgb == kWindowGrey; });
+  return box_of(shot, window, [](std::uint32_t rgb) { return rgb != kWindowGrey; });
+}
+
+// Looks until the picture's box is no longer the one given and stands still.
+Box changed_picture(const XServer& server, const Box& before) {
+  auto until = std::chrono::steady_clock::now() + kDeadline;
+  while (std::chrono::steady_clock::now() < until) {
+    Box now = picture_box(steady_picture(server, kDeadline));
+    if (!now.empty() && (now.width() != before.width() || now.height() != before.height())) {
+      return now;
+    }
+  }
+  return before;
+}
+
+// Opened in a small window that is then made larger, the picture grows with it, as large as
+// the new window holds it; made small again, it shrinks back to the first size. The largest
+// image xterm takes follows its window, so it is asked again after each change of size.
+TEST_F(SixelInXterm, ThePictureRefitsAWindowThatGrowsAndShrinks) {
+  XServer server(1400, 900);
+  Xterm xterm(server, xterm_options("10"), tarvelo(), folder.path());
+  ASSERT_TRUE(open_viewer(xterm));
+  Screenshot first_shot = steady_picture(server, kDeadline);
+  ASSERT_FALSE(first_shot.empty());
+  const Box window = box_of(first_shot, {0, 0, first_shot.width - 1, first_shot.height - 1},
+                            [](std::uint32_t rgb) { return rgb == kWindowGrey; });
+  const Box first = picture_box(first_shot);
+  const int cell_height = window.height() / kRows;
+
+  xterm.resize(1300, 850);
+  const Box larger = changed_picture(server, first);
+  std::printf("picture %dx%d in 80 x 25 cells, %dx%d in a window of 1300x850\n", first.width(),
+              first.height(), larger.width(), larger.height());
+  EXPECT_GT(larger.height(), 2 * first.height() * 9 / 10) << larger.height();
+  // As high as the window's rows but the last, in the monitor's shape.
+  EXPECT_GE(larger.height(), (850 / cell_height - 1) * cell_height - 2) << larger.height();
+  EXPECT_NEAR(static_cast<double>(larger.width()) / larger.height(), kShownShape, 0.006);
+
+  xterm.resize(window.width(), window.height());
+  const Box again = changed_picture(server, larger);
+  EXPECT_EQ(again.width(), first.width());
+  EXPECT_EQ(again.height(), first.height());
+}
+
 // "r" first thing after the start: its adjacency picture asks the terminal what it shows as
 // well as ViewMesh does, and comes in sixels.
 TEST_F(SixelInXterm, TheReorderPictureComesInSixelsWithoutTheViewerFirst) {
