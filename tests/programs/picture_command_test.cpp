@@ -1,7 +1,6 @@
 // volmerik --picture and the suite menu's pictures of an analysis: the PNG holds the picture
 // the programs show first, as the sixel image shows it; it goes through the all-or-nothing
 // save, which a write-protected file and a full disk meet for real.
-#include <png.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,11 +22,14 @@
 #include "tests/support/example_jobs.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_faults.h"
+#include "tests/support/rgb_png.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::display::GraphicsScreen;
+using test_support::read_rgb_png;
+using test_support::RgbPicture;
 
 // The sixteen colours of the screen as red, green and blue.
 constexpr std::array<std::array<std::uint8_t, 3>, 16> kPalette = {{
@@ -48,24 +50,6 @@ constexpr std::array<std::array<std::uint8_t, 3>, 16> kPalette = {{
     {255, 255, 85},
     {255, 255, 255},
 }};
-
-struct RgbPicture {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-  bool operator==(const RgbPicture&) const = default;
-};
-
-std::optional<RgbPicture> read_rgb_png(const fs::path& name) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!::png_image_begin_read_from_file(&image, name.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  RgbPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!::png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr))
-    return std::nullopt;
-  return picture;
-}
 
 // The 640 x 350 screen as its monitor showed it, in the monitor's shape with square pixels:
 // 640 across, 640 / 1.337 = 479 down, each row lit where a screen row under it is, the
