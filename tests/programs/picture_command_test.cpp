@@ -176,6 +176,31 @@ TEST_F(PictureCommandTest, TheResultsPngIsTheMenusPictureAfterTheAnalysis) {
   EXPECT_TRUE(*written_moments == *shown_moments);
 }
 
+// The README's pictures of the sample hall are what the command writes of it.
+TEST(ReadmePictures, AreWhatPictureWritesOfTheSampleHall) {
+  test_support::TempFolder folder;
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {{"hall-loads-1.png", {"--case", "1"}},
+                        {"hall-loads-2.png", {"--case", "2"}},
+                        {"hall-shape-2.png", {"--case", "2", "--results"}},
+                        {"hall-moments-1.png", {"--case", "1", "--moments"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path png = folder.path() / c.name;
+    std::vector<std::string> arguments = {"--picture", std::string(SUITE_EXAMPLES) + "/HALL.JOB",
+                                          "--png", png.string()};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(volmerik(arguments).status, 0);
+    std::optional<RgbPicture> written = read_rgb_png(png);
+    std::optional<RgbPicture> shown = read_rgb_png(fs::path(SUITE_README_PICTURES) / c.name);
+    ASSERT_TRUE(written && shown);
+    EXPECT_TRUE(*written == *shown) << "write it again: volmerik --picture HALL.JOB ...";
+  }
+}
+
 // What cannot be pictured says why, and writes no PNG.
 TEST_F(PictureCommandTest, AJobThatCannotBePicturedSaysWhyAndWritesNothing) {
   const std::string png = in_folder("none.png").string();
