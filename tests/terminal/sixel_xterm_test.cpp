@@ -337,8 +337,11 @@ TEST_F(SixelInXterm, TheLoadsPictureComesInItsColoursAsItsCaptureShowsIt) {
       const int sy = picture.top + static_cast<int>((y + 0.5) * down);
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx)
-          near = near_colour(shot.at(sx + dx, sy + dy), colour);
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const int at_x = std::clamp(sx + dx, 0, shot.width - 1);
+          const int at_y = std::clamp(sy + dy, 0, shot.height - 1);
+          near = near_colour(shot.at(at_x, at_y), colour);
+        }
       }
       found += near ? 1 : 0;
     }
