@@ -18,7 +18,7 @@ using platform::display::GraphicsScreen;
 constexpr int kTitleRow = 1;
 constexpr std::size_t kLongestFixed = 8;
 
-// Over the picture's top rows: the text is opaque, so it stands on blanks of its own.
+// A row of text over the top of the picture, as much as the screen's width holds.
 void title(GraphicsScreen& screen, int row, std::string text) {
   text.resize(std::min<std::size_t>(text.size(), GraphicsScreen::kTextColumns));
   screen.locate(row, 1);
