@@ -15,6 +15,7 @@
 #include "tests/programs/property_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_faults.h"
 
@@ -161,7 +162,7 @@ TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
             test_support::line80("BRIDGE.PRP is back as it was before a save that did not finish"));
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
   EXPECT_EQ(machine.file("COPY.PRP"), kOneType);
-  EXPECT_FALSE(machine.has_file("BRIDGE.PRP-journal"));
+  EXPECT_FALSE(fs::exists(test_support::own_journal_of(file("BRIDGE.PRP"))));
 }
 
 // Another program that holds the file for its save for longer than a save takes: the disk
@@ -184,7 +185,7 @@ TEST_F(FileFaultTest, AFileHeldByAnotherSaveAtStartUpCanBeGivenUp) {
   EXPECT_TRUE(machine.script_done());
   ::close(held);
   EXPECT_EQ(machine.file("BRIDGE.PRP"), torn);
-  EXPECT_TRUE(machine.has_file("BRIDGE.PRP-journal"));
+  EXPECT_TRUE(fs::exists(test_support::own_journal_of(file("BRIDGE.PRP"))));
 }
 
 // A data file that is a link round in a loop is told as such.

@@ -17,6 +17,7 @@
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -335,10 +336,10 @@ TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
   std::ostringstream output, errors;
   EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
   EXPECT_EQ(output.str(), properties.string() +
-                              ": note: a save that did not finish was undone: the file is as it "
-                              "was before that save\n");
+                              ": note: BRIDGE.PRP is back as it was before a save that did not "
+                              "finish\n");
   EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+  EXPECT_FALSE(std::filesystem::exists(test_support::own_journal_of(properties)));
 }
 
 // Whatever a job's name holds, one finding is one line: a line break, a tab or an escape is

@@ -22,6 +22,13 @@ inline platform::Failure save(platform::Disk& disk, const std::string& name,
   return channel->close();
 }
 
+// What the disk told of its last opening, a line each, "" when nothing.
+inline std::string notices_of(platform::Disk& disk) {
+  std::string text;
+  for (const std::string& notice : disk.take_notices()) text += (text.empty() ? "" : "\n") + notice;
+  return text;
+}
+
 // The file's bytes, or "" when there is none.
 inline std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

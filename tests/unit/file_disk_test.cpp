@@ -19,6 +19,7 @@
 
 #include "platform/stop_request.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/killed_save.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -71,7 +72,7 @@ TEST_F(FileDiskTest, NoSaveTouchesTheUsersFilesBesideTheDataFile) {
   expected.push_back("BRIDGE.PRP");
   std::sort(expected.begin(), expected.end());
 
-  FileDisk no_unnamed(folder.path(), SaveHooks{{}, true, {}});
+  FileDisk no_unnamed(folder.path(), test_support::saving_by_name());
   ASSERT_EQ(save(disk, "BRIDGE.PRP", "new\r\n"), failure::kNone);
   ASSERT_EQ(save(disk, "BRIDGE.PRP", "replaced\r\n"), failure::kNone);
   ASSERT_EQ(save(no_unnamed, "BRIDGE.PRP", "replaced by name\r\n"), failure::kNone);
@@ -93,7 +94,7 @@ TEST_F(FileDiskTest, ASaveKilledPartWayLeavesTheOldFile) {
     SCOPED_TRACE(unnamed ? "unnamed" : "named");
     for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
     put_bytes(file("BRIDGE.PRP"), "old\r\n");
-    FileDisk killed(folder.path(), SaveHooks{{}, !unnamed, {}});
+    FileDisk killed(folder.path(), test_support::saving_by_name(!unnamed));
     int status = in_child([&] {
       std::unique_ptr<OutputChannel> channel;
       killed.open_output("BRIDGE.PRP", channel);
