@@ -91,8 +91,10 @@ std::string user_name(uid_t user) {
   return "user " + std::to_string(user);
 }
 
-Verdict look_at_journal(const JournalCandidate& candidate, const JournalQuery& query,
-                        FoundJournal& found, std::string& words) {
+namespace {
+
+Verdict look(const JournalCandidate& candidate, const JournalQuery& query, FoundJournal& found,
+             std::string& words) {
   int folder = candidate.own ? candidate.own->fd() : AT_FDCWD;
   found = FoundJournal{};
   found.shown = candidate.own ? (candidate.own->path() / candidate.name).string()
@@ -156,6 +158,17 @@ Verdict look_at_journal(const JournalCandidate& candidate, const JournalQuery& q
     return Verdict::not_used;
   }
   return Verdict::trusted;
+}
+
+}  // namespace
+
+Verdict look_at_journal(const JournalCandidate& candidate, const JournalQuery& query,
+                        FoundJournal& found, std::string& words, Looking looking) {
+  std::string said;
+  Verdict verdict = look(candidate, query, found, said);
+  if (verdict == Verdict::not_used && looking == Looking::through_folder) return Verdict::nothing;
+  words = said;
+  return verdict;
 }
 
 }  // namespace platform

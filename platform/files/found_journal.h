@@ -54,12 +54,18 @@ enum class Verdict {
   trusted    // the file's own journal, whole or cut short
 };
 
+// How a candidate is come to: by the name of the file's journal, where anything else that
+// stands there is told of; or going through the user's own folder, where anything that is
+// not a journal of the file is passed over.
+enum class Looking { by_name, through_folder };
+
 // Looks at what stands at the candidate's name. It is trusted only when it is beyond doubt
 // the file's own journal: a plain file, not a link, the file's owner's or the user's, made
 // for this file (its device and inode), and having no name but those it was made with. Words
 // say why anything else that is there is not used, naming it and whose it is.
 Verdict look_at_journal(const JournalCandidate& candidate, const JournalQuery& query,
-                        FoundJournal& found, std::string& words);
+                        FoundJournal& found, std::string& words,
+                        Looking looking = Looking::by_name);
 
 // The user's name: "nobody", or "user 1234" for a number without a name.
 std::string user_name(uid_t user);

@@ -74,12 +74,7 @@ class ReplacingSave : public FileSave {
     assert(!keep_bytes || !old_inode_ || held_ >= 0);
     struct stat fresh {};
     ::fstat(fd_, &fresh);
-    // The unnamed file's spare name, picked free before the journal tells it.
-    for (int attempt = 0; !spare_ && attempt < kNameTries; ++attempt) {
-      fs::path spare = spare_path(target_);
-      struct stat taken {};
-      if (::lstat(spare.c_str(), &taken) != 0 && errno == ENOENT) spare_ = spare;
-    }
+    pick_spare();
     SaveEntry entry;
     entry.way = SaveWay::replacing;
     entry.device = fresh.st_dev;
@@ -95,6 +90,7 @@ class ReplacingSave : public FileSave {
 
   int take_place() override {
     assert(!moved_in_);
+    pick_spare();
     if (!spare_) return EEXIST;
     if (!named_) {
       if (int error = give_name(fd_, *spare_)) return error;
@@ -119,6 +115,15 @@ class ReplacingSave : public FileSave {
   }
 
  private:
+  // The unnamed file's spare name, picked free before a journal tells it.
+  void pick_spare() {
+    for (int attempt = 0; !spare_ && attempt < kNameTries; ++attempt) {
+      fs::path spare = spare_path(target_);
+      struct stat taken {};
+      if (::lstat(spare.c_str(), &taken) != 0 && errno == ENOENT) spare_ = spare;
+    }
+  }
+
   int fd_;
   std::optional<fs::path> spare_;
   bool named_;  // the new file has its spare name

@@ -52,7 +52,7 @@ class Commit {
     }
     for (std::size_t i = 0; i < saves_.size(); ++i) {
       if (int error = saves_[i]->take_place()) return put_back(i, error);
-      if (i + 1 < saves_.size() && hooks_.between_files) hooks_.between_files();
+      if (hooks_.after_each_file) hooks_.after_each_file();
     }
     // Left behind, it would find the files all new.
     if (journal_) journal_->remove();

@@ -16,9 +16,9 @@ struct SaveHooks {
   // Runs when a file replaced by a new one has given the new one its spare name, before the
   // new one moves into the old one's place.
   std::function<void()> before_moving_in;
-  // Runs in a save of several files as one, after each file but the last has taken its old
-  // one's place.
-  std::function<void()> between_files;
+  // Runs after each file of a save has taken its old one's place, the last one included,
+  // before the save's journal goes.
+  std::function<void()> after_each_file;
 };
 
 }  // namespace platform

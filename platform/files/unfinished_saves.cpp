@@ -162,10 +162,11 @@ class Settling {
   Settling(const fs::path& file, SeenTo& seen) : file_(file), seen_(seen) {}
 
   // What stands at the candidate's name, seen to.
-  void look(const JournalCandidate& candidate, const JournalQuery& query) {
+  void look(const JournalCandidate& candidate, const JournalQuery& query,
+            Looking looking = Looking::by_name) {
     FoundJournal found;
     std::string words;
-    switch (look_at_journal(candidate, query, found, words)) {
+    switch (look_at_journal(candidate, query, found, words, looking)) {
       case Verdict::nothing:
         return;
       case Verdict::not_used:
@@ -302,6 +303,20 @@ void see_to_spares(const fs::path& file, const std::shared_ptr<const JournalFold
   }
 }
 
+// A journal that a kill left with only some of its names, as it was being made or removed,
+// is found through the user's own folder by any of its files.
+void see_to_own_folder(const fs::path& file, const struct stat& status,
+                       const std::shared_ptr<const JournalFolder>& own, Settling& settling) {
+  std::string key = journal_key(status.st_dev, status.st_ino);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(own->path(), error)) {
+    std::string name = entry.path().filename().string();
+    if (name == key) continue;
+    settling.look({own, name}, {file, status, false}, Looking::through_folder);
+    if (settling.failed()) return;
+  }
+}
+
 }  // namespace
 
 SeenTo see_to_unfinished_saves(const fs::path& file) {
@@ -312,6 +327,7 @@ SeenTo see_to_unfinished_saves(const fs::path& file) {
   std::shared_ptr<const JournalFolder> own = JournalFolder::users_own();
   JournalQuery query{file, status, false};
   if (own && status) settling.look({own, journal_key(status->st_dev, status->st_ino)}, query);
+  if (own && status && !settling.failed()) see_to_own_folder(file, *status, own, settling);
   if (!settling.failed()) settling.look({nullptr, journal_path(file).string()}, query);
   if (!settling.failed()) see_to_spares(file, own, settling);
   return seen;
