@@ -38,13 +38,7 @@ std::string first_lines(const std::string& bytes, int count) {
   return bytes.substr(0, end);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
+using test_support::replaced;
 
 struct Ran {
   std::vector<std::string> lines;  // the folder in front of each file left out

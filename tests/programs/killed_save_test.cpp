@@ -13,9 +13,11 @@
 #include <chrono>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "launcher/check_command.h"
 #include "platform/files/file_disk.h"
 #include "tests/programs/briskan_lines.h"
 #include "tests/support/disk_files.h"
@@ -160,6 +162,62 @@ TEST_F(KilledSave, ASaveKilledBetweenTwoWritesIsUndoneByTheNextReader) {
     EXPECT_EQ(file_bytes(file("COPY.LDS")), *from);
     EXPECT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
   }
+}
+
+// A load file with its other name in another folder, saved in place through one name and
+// killed between two writes: a reader through the other name, a program's or the job
+// check's, finds the journal by the file's device and inode and puts the old bytes back.
+TEST_F(KilledSave, ASaveKilledThroughOneNameIsUndoneThroughTheOtherInAnotherFolder) {
+  test_support::TempFolder elsewhere;
+  const fs::path other = elsewhere.path() / "BRIDGE.LDS";
+  const std::string kUndone = "BRIDGE.LDS is back as it was before a save that did not finish";
+  for (std::string reader : {"program", "job check"}) {
+    SCOPED_TRACE(reader);
+    start_with(small, false);
+    fs::remove(other);
+    fs::create_hard_link(file("BRIDGE.LDS"), other);
+    SaveDriver driver(folder.path(), "grow", "pause");
+    EXPECT_EQ(driver.next_line(), "saving");
+    EXPECT_EQ(driver.next_line(), "paused");
+    driver.kill();
+    std::string torn = file_bytes(other);
+    EXPECT_NE(torn, small);
+    EXPECT_NE(torn, large);
+    if (reader == "program") {
+      platform::FileDisk disk(elsewhere.path());
+      std::unique_ptr<platform::InputChannel> channel;
+      EXPECT_EQ(disk.open_input("BRIDGE.LDS", channel), platform::failure::kNone);
+      EXPECT_EQ(test_support::notices_of(disk), kUndone);
+    } else {
+      std::ostringstream output, errors;
+      launcher::check_command((elsewhere.path() / "BRIDGE.JOB").string(), output, errors);
+      EXPECT_NE(output.str().find(other.string() + ": note: " + kUndone + "\n"), std::string::npos)
+          << output.str();
+    }
+    EXPECT_EQ(file_bytes(other), small);
+    EXPECT_EQ(file_bytes(file("BRIDGE.LDS")), small);
+    EXPECT_TRUE(fs::is_empty(test_support::own_journal_folder()));
+  }
+}
+
+// While a save writes the file in place, the job check through its other name waits for it a
+// while, and then says that another program is saving the file rather than read it torn.
+TEST_F(KilledSave, TheJobCheckOfAFileThatAnotherProgramIsSavingSaysSo) {
+  test_support::TempFolder elsewhere;
+  const fs::path other = elsewhere.path() / "BRIDGE.LDS";
+  start_with(small, false);
+  fs::create_hard_link(file("BRIDGE.LDS"), other);
+  SaveDriver driver(folder.path(), "grow", "pause");
+  EXPECT_EQ(driver.next_line(), "saving");
+  EXPECT_EQ(driver.next_line(), "paused");
+  std::ostringstream output, errors;
+  EXPECT_EQ(launcher::check_command((elsewhere.path() / "BRIDGE.JOB").string(), output, errors), 2);
+  EXPECT_NE(output.str().find(other.string() +
+                              ": cannot be read: Another program is saving BRIDGE.LDS just now "
+                              "(failure 70 at step "),
+            std::string::npos)
+      << output.str();
+  driver.kill();
 }
 
 // What the kills at random points of the save came to.

@@ -259,6 +259,47 @@ TEST_F(InPlaceSaveTest, ASaveThroughAnotherNameSeesToAnUnfinishedOneFirst) {
   EXPECT_EQ(own_journals(), std::vector<std::string>{});
 }
 
+// A save cut short, and its file then replaced by a new one (as "mv" puts a file in place):
+// the journal is of the old file, which the file's other name still holds. Kept in the user's
+// own folder under the old file's device and inode, it undoes that file and never stands in
+// the new one's way. Kept beside the file, where there is no such folder, it is told of as
+// made for another file, and named as in the way of a save that would need its name.
+TEST_F(InPlaceSaveTest, AJournalWhoseFileWasReplacedSinceIsToldOfAndNotInTheWay) {
+  for (bool own_folder : {true, false}) {
+    SCOPED_TRACE(own_folder ? "in the user's folder" : "beside");
+    std::optional<test_support::NoOwnJournalFolder> no_own_folder;
+    if (!own_folder) no_own_folder.emplace();
+    start_with(kShort);
+    kill_between_writes(kLong);
+    std::string torn = file_bytes(file("COPY.PRP"));
+    put_bytes(file("NEW.PRP"), kNewest);
+    fs::rename(file("NEW.PRP"), file("BRIDGE.PRP"));
+    fs::create_hard_link(file("BRIDGE.PRP"), file("NEW-COPY.PRP"));
+    std::string notice = "none";
+    EXPECT_EQ(read_back(disk, &notice), kNewest);
+    EXPECT_EQ(notice,
+              own_folder ? "" : "BRIDGE.PRP-journal was made for another file: it is not used");
+    Failure saved = save(disk, kLong);
+    std::string detail = disk.take_failure_detail();
+    if (own_folder) {
+      EXPECT_EQ(saved, failure::kNone);
+      EXPECT_EQ(file_bytes(file("NEW-COPY.PRP")), kLong);
+      std::unique_ptr<InputChannel> channel;
+      ASSERT_EQ(disk.open_input("COPY.PRP", channel), failure::kNone);
+      EXPECT_EQ(test_support::notices_of(disk),
+                "COPY.PRP is back as it was before a save that did not finish");
+      EXPECT_EQ(file_bytes(file("COPY.PRP")), kShort);
+      EXPECT_EQ(own_journals(), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(saved, failure::kPermissionDenied);
+      EXPECT_EQ(detail, "BRIDGE.PRP-journal is in the way of the save: move it elsewhere");
+      EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), kNewest);
+      EXPECT_EQ(file_bytes(file("COPY.PRP")), torn);
+      EXPECT_TRUE(fs::exists(file("BRIDGE.PRP-journal")));
+    }
+  }
+}
+
 // A journal whose folder cannot be synced, as for a user who may write the folder but not
 // read it, is taken back whether or not it was made without a name, and the save refused.
 TEST_F(InPlaceSaveTest, AJournalThatCannotBeMadeDurableIsTakenBack) {
