@@ -89,7 +89,7 @@ std::string name_of(const fs::path& path) {
 // Where no folder of the user's own takes the journal, it goes beside the file: the folder
 // must take it, and nothing may have its name.
 Failure journal_beside(const fs::path& target, std::string& detail) {
-  if (JournalFolder::users_own()) return failure::kNone;
+  if (JournalFolder::users_own(JournalFolder::Missing::made)) return failure::kNone;
   struct stat status {};
   fs::path journal = journal_path(target);
   if (::lstat(journal.c_str(), &status) == 0) {

@@ -47,11 +47,11 @@ bool make_folders(const fs::path& path) {
 
 }  // namespace
 
-std::shared_ptr<const JournalFolder> JournalFolder::users_own() {
+std::shared_ptr<const JournalFolder> JournalFolder::users_own(Missing missing) {
   fs::path home = state_home();
   if (home.empty()) return nullptr;
   fs::path folder = home / "frame-suite" / "journals";
-  if (!make_folders(folder)) return nullptr;
+  if (missing == Missing::made && !make_folders(folder)) return nullptr;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat status {};

@@ -14,9 +14,13 @@ namespace platform {
 // and a save needs no room beside the file for it.
 class JournalFolder {
  public:
+  // Whether the folder is made where it is missing: for a save, which is to keep a journal
+  // there, and not for a reader, which only looks.
+  enum class Missing { made, left };
+
   // The folder, or nullptr when there is none to be had: no home, a home that takes no
   // folder, or a folder that is someone else's or that others may write to.
-  static std::shared_ptr<const JournalFolder> users_own();
+  static std::shared_ptr<const JournalFolder> users_own(Missing missing);
 
   ~JournalFolder();
   JournalFolder(const JournalFolder&) = delete;

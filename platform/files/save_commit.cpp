@@ -62,7 +62,8 @@ class Commit {
  private:
   // The journal in the user's own folder, or else beside the files when they need one.
   int make_journal(bool needed) {
-    std::shared_ptr<const JournalFolder> own = JournalFolder::users_own();
+    std::shared_ptr<const JournalFolder> own =
+        JournalFolder::users_own(JournalFolder::Missing::made);
     int error = own ? make_in(JournalPlace::own_folder, own, needed) : ENOENT;
     if (error != 0 && error != EEXIST && needed)
       error = make_in(JournalPlace::beside, nullptr, true);

@@ -324,7 +324,7 @@ SeenTo see_to_unfinished_saves(const fs::path& file) {
   Settling settling(file, seen);
   std::optional<struct stat> status = status_of(file);
   if (status && !S_ISREG(status->st_mode)) return seen;
-  std::shared_ptr<const JournalFolder> own = JournalFolder::users_own();
+  std::shared_ptr<const JournalFolder> own = JournalFolder::users_own(JournalFolder::Missing::left);
   JournalQuery query{file, status, false};
   if (own && status) settling.look({own, journal_key(status->st_dev, status->st_ino)}, query);
   if (own && status && !settling.failed()) see_to_own_folder(file, *status, own, settling);
@@ -334,7 +334,7 @@ SeenTo see_to_unfinished_saves(const fs::path& file) {
 }
 
 bool journal_waits(const fs::path& file) {
-  std::shared_ptr<const JournalFolder> own = JournalFolder::users_own();
+  std::shared_ptr<const JournalFolder> own = JournalFolder::users_own(JournalFolder::Missing::left);
   std::optional<struct stat> status = status_of(file);
   if (!own || !status) return false;
   struct stat journal {};

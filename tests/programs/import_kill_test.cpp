@@ -181,7 +181,7 @@ TEST_F(ImportKill, AtAnyPointOfAnImportAKillLeavesTheJobAllOldOrAllNew) {
       ASSERT_TRUE(reader == 2 || (notes[0] == kAllOld) == !all_new) << "round " << round;
       (notes[0] == kAllOld ? noted_old : noted_new) += 1;
     }
-    ASSERT_TRUE(fs::is_empty(test_support::own_journal_folder())) << "round " << round;
+    ASSERT_TRUE(test_support::no_own_journals()) << "round " << round;
     (all_new ? new_jobs : old_jobs) += 1;
     new_in_batch += was_new ? 1 : 0;
     if (round % kBatch == kBatch - 1) {

@@ -349,7 +349,7 @@ TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
     EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
     EXPECT_EQ(output.str(), properties.string() + ": note: " + note + "\n");
     EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
-    EXPECT_TRUE(std::filesystem::is_empty(test_support::own_journal_folder()));
+    EXPECT_TRUE(test_support::no_own_journals());
     EXPECT_EQ(test_support::names_in(folder.path()).size(), in_place ? 4u : 3u);
   }
 }

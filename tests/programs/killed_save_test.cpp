@@ -196,7 +196,7 @@ TEST_F(KilledSave, ASaveKilledThroughOneNameIsUndoneThroughTheOtherInAnotherFold
     }
     EXPECT_EQ(file_bytes(other), small);
     EXPECT_EQ(file_bytes(file("BRIDGE.LDS")), small);
-    EXPECT_TRUE(fs::is_empty(test_support::own_journal_folder()));
+    EXPECT_TRUE(test_support::no_own_journals());
   }
 }
 
@@ -283,7 +283,7 @@ TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
         ASSERT_TRUE(notice.empty() ||
                     notice == "BRIDGE.LDS is back as it was before a save that did not finish")
             << notice;
-        ASSERT_TRUE(fs::is_empty(test_support::own_journal_folder()));
+        ASSERT_TRUE(test_support::no_own_journals());
       });
   if (HasFatalFailure()) return;
   // Some of the kills came while the file was being written.
@@ -302,7 +302,7 @@ TEST_F(KilledSave, AtAnyPointOfAReplacingSaveAKillLeavesTheOldFileOrTheNew) {
       *this, false, count, [&](const std::string&, const std::string&, const std::string& notice) {
         ASSERT_TRUE(notice.empty() || std::regex_match(notice, removed)) << notice;
         ASSERT_EQ(test_support::names_in(folder.path()), std::vector<std::string>{"BRIDGE.LDS"});
-        ASSERT_TRUE(fs::is_empty(test_support::own_journal_folder()));
+        ASSERT_TRUE(test_support::no_own_journals());
       });
   if (HasFatalFailure()) return;
   EXPECT_GT(count.old_files, 0);

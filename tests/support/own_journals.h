@@ -27,6 +27,13 @@ inline std::filesystem::path own_journal_folder() {
   return std::filesystem::path(state ? state : "") / "frame-suite" / "journals";
 }
 
+// Whether no journal is there, nor the folder, which only a save makes.
+inline bool no_own_journals() {
+  std::error_code error;
+  return !std::filesystem::exists(own_journal_folder(), error) ||
+         std::filesystem::is_empty(own_journal_folder(), error);
+}
+
 // The journal there of a file, named by the file's device and inode.
 inline std::filesystem::path own_journal_of(const std::filesystem::path& file) {
   struct stat status {};

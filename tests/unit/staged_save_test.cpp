@@ -188,7 +188,7 @@ TEST_F(StagedSaveTest, AKillAtAnyStepOfTheCommitLeavesTheFilesAllOldOrAllNew) {
       EXPECT_TRUE(std::ranges::none_of(left, [](const std::string& n) {
         return n.starts_with(".") || n.ends_with("-journal");
       }));
-      EXPECT_TRUE(!own_folder || fs::is_empty(test_support::own_journal_folder()));
+      EXPECT_TRUE(!own_folder || test_support::no_own_journals());
     }
   }
 }
@@ -213,7 +213,7 @@ TEST_F(StagedSaveTest, ACommitThatFailsPartWayPutsBackWhatItHadDone) {
   EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), kOld.at("BRIDGE.PRP"));
   EXPECT_EQ(names_in(folder.path()),
             (std::vector<std::string>{"BRIDGE.LDS", "BRIDGE.MSH", "BRIDGE.PRP"}));
-  EXPECT_TRUE(fs::is_empty(test_support::own_journal_folder()));
+  EXPECT_TRUE(test_support::no_own_journals());
 }
 
 }  // namespace
