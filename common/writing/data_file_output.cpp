@@ -9,7 +9,8 @@ DataFileOutput::DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps)
     : errors_(frame.errors()), steps_(steps) {
   platform::Disk& disk = frame.pc().disk;
   errors_.attempt(steps_.open, [&] { return disk.open_output(frame.data_file_name(), file_); });
-  // What was left beside the file by a save that a kill cut short, told as the file is read.
+  // What the disk did or found as it opened the file, told as when the file is read: a new
+  // file that a killed save left under its spare name, say.
   for (const std::string& notice : disk.take_notices()) frame.messages().held_notice(notice);
 }
 
