@@ -10,8 +10,6 @@ constexpr std::string_view kMark = "FRAMESUITE-JRNL\n";
 static_assert(kMark.size() == kJournalMarkSize);
 // mark, version, header size, place, a spare byte, entry count
 constexpr std::size_t kLeadSize = kMark.size() + 4 + 4 + 1 + 1 + 2;
-// way, bytes kept, path and spare lengths, two spare bytes, seven numbers
-constexpr std::size_t kEntryFixedSize = 1 + 1 + 2 + 2 + 2 + 7 * 8;
 constexpr std::size_t kMostEntries = 64;
 
 void put(std::string& out, std::uint64_t number, int size) {
@@ -123,9 +121,9 @@ JournalReading read_journal(std::string_view bytes, Journal& journal) {
   if (fields.number(4) != kJournalVersion || !fields.ok()) return JournalReading::other_version;
   std::uint64_t header_size = fields.number(4);
   std::uint64_t place = fields.number(1);
-  fields.number(1);
+  std::uint64_t spare = fields.number(1);
   std::uint64_t count = fields.number(2);
-  if (!fields.ok() || header_size < kLeadSize + 8 || header_size > bytes.size() ||
+  if (!fields.ok() || spare != 0 || header_size < kLeadSize + 8 || header_size > bytes.size() ||
       checksum(bytes.substr(0, header_size - 8)) !=
           FieldReader(bytes.substr(header_size - 8)).number(8) ||
       (place != 1 && place != 2) || count == 0 || count > kMostEntries) {
@@ -138,9 +136,10 @@ JournalReading read_journal(std::string_view bytes, Journal& journal) {
   for (std::uint64_t i = 0; i < count; ++i) {
     SaveEntry entry;
     std::uint64_t way = header.number(1);
-    entry.bytes_kept = header.number(1) == 1;
+    std::uint64_t kept_flag = header.number(1);
+    entry.bytes_kept = kept_flag == 1;
     std::size_t path_size = header.number(2), spare_size = header.number(2);
-    header.number(2);
+    std::uint64_t spare_bytes = header.number(2);
     entry.device = header.number(8);
     entry.old_inode = header.number(8);
     entry.new_inode = header.number(8);
@@ -148,7 +147,13 @@ JournalReading read_journal(std::string_view bytes, Journal& journal) {
     entry.new_run = {header.number(8), header.number(8)};
     entry.path = header.text(path_size);
     entry.spare = header.text(spare_size);
-    if (!header.ok() || (way != 1 && way != 2)) return JournalReading::damaged;
+    // Written by this suite alone, a journal holds nothing it does not tell of.
+    if (!header.ok() || (way != 1 && way != 2) || kept_flag > 1 || spare_bytes != 0 ||
+        (entry.bytes_kept &&
+         (entry.old_run.length > bytes.size() || entry.new_run.length > bytes.size())) ||
+        (!entry.bytes_kept && (entry.old_run != ByteRun{} || entry.new_run != ByteRun{}))) {
+      return JournalReading::damaged;
+    }
     entry.way = static_cast<SaveWay>(way);
     if (entry.bytes_kept) kept += entry.old_run.length + entry.new_run.length;
     journal.entries.push_back(std::move(entry));

@@ -83,8 +83,10 @@ class ReplacingSave : public FileSave {
     entry.path = target_.string();
     entry.spare = spare_ ? spare_->filename().string() : "";
     entry.bytes_kept = keep_bytes;
-    entry.old_run = ByteRun::of(old_bytes_);
-    entry.new_run = ByteRun::of(new_bytes_);
+    if (keep_bytes) {
+      entry.old_run = ByteRun::of(old_bytes_);
+      entry.new_run = ByteRun::of(new_bytes_);
+    }
     return entry;
   }
 
