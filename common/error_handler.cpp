@@ -1,5 +1,7 @@
 #include "common/error_handler.h"
 
+#include <cassert>
+
 #include "common/control.h"
 #include "common/screens/prompts.h"
 #include "common/text/number_text.h"
@@ -12,6 +14,7 @@ constexpr int kFallbackPromptColumn = 50;
 }  // namespace
 
 void ErrorHandler::handle(Failure code, int step) {
+  assert(code != platform::failure::kNone);
   if (unattended_) throw UnattendedFailure{code, step};
   pc_.screen.locate(kStatusRow, 1);
   namespace f = platform::failure;

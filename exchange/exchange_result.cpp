@@ -6,12 +6,50 @@
 
 namespace exchange {
 
+void ExchangeResult::say(Folder folder, jobcheck::Finding finding) {
+  if (screenful_.shows(finding)) {
+    lines.push_back({folder, std::move(finding)});
+  } else {
+    count_left_out(folder);
+  }
+}
+
+void ExchangeResult::refuse_all(Folder folder, const jobcheck::FindingList& refusals) {
+  for (const jobcheck::Finding& refusal : refusals) refuse(folder, refusal);
+  if (refusals.left_out() == 0) return;
+  screenful_.leave_out(refusals.left_out());
+  count_left_out(folder);
+}
+
+void ExchangeResult::say_list(Folder folder, const std::string& heading,
+                              const jobcheck::FindingList& findings) {
+  screenful_ = {};
+  left_out_.reset();
+  say(folder, {jobcheck::Severity::fault, "", 0, heading});
+  for (const jobcheck::Finding& finding : findings) say(folder, finding);
+  if (findings.left_out() == 0) return;
+  screenful_.leave_out(findings.left_out());
+  count_left_out(folder);
+}
+
+void ExchangeResult::count_left_out(Folder folder) {
+  if (!left_out_) {
+    left_out_ = lines.size();
+    lines.push_back({folder, {}, 0});
+  }
+  lines[*left_out_].left_out = screenful_.left_out();
+}
+
 std::vector<std::string> result_texts(const ExchangeResult& result,
                                       const std::string& exchange_folder,
                                       const std::string& job_folder) {
   std::vector<std::string> texts;
   for (const ExchangeLine& line : result.lines) {
     const jobcheck::Finding& finding = line.finding;
+    if (line.left_out > 0) {
+      texts.push_back(jobcheck::left_out_text(line.left_out));
+      continue;
+    }
     if (finding.file.empty()) {
       texts.push_back(finding.message);
       continue;

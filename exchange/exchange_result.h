@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "jobcheck/finding.h"
+#include "jobcheck/finding_list.h"
 #include "platform/failure.h"
 #include "platform/files/staged_disk.h"
 
@@ -15,9 +17,13 @@ enum class Folder { exchange, job };
 struct ExchangeLine {
   Folder folder;
   jobcheck::Finding finding;  // the file by its name alone; none for a line of its own
+  std::size_t left_out = 0;   // on the line that stops a list: how many findings it stands for
 };
 
-// What an export or an import did and found, line by line.
+// What an export or an import did and found, line by line. What it found is one list, and an
+// import's job check another: each stops after a screenful, on a line "and N more" that
+// stands for the findings left out, wherever they came; the lines about a file as a whole
+// (what was written, and why not) are all there.
 struct ExchangeResult {
   std::vector<ExchangeLine> lines;
   bool refused = false;  // then nothing was written, but for the files in written
@@ -25,9 +31,7 @@ struct ExchangeResult {
   // next reader of the job puts them back.
   std::vector<std::string> written;
 
-  void say(Folder folder, jobcheck::Finding finding) {
-    lines.push_back({folder, std::move(finding)});
-  }
+  void say(Folder folder, jobcheck::Finding finding);
   void refuse(Folder folder, jobcheck::Finding finding) {
     refused = true;
     say(folder, std::move(finding));
@@ -36,6 +40,16 @@ struct ExchangeResult {
   void tell(Folder folder, const std::string& file, const std::string& message) {
     say(folder, jobcheck::Finding{jobcheck::Severity::fault, file, 0, message});
   }
+  // The refusals of a list read on its own, those it left out counted with the others.
+  void refuse_all(Folder folder, const jobcheck::FindingList& refusals);
+  // A list of its own after a line of its own: the job check's after an import.
+  void say_list(Folder folder, const std::string& heading, const jobcheck::FindingList& findings);
+
+ private:
+  void count_left_out(Folder folder);
+
+  jobcheck::Screenful screenful_;        // of the list going on
+  std::optional<std::size_t> left_out_;  // its line "and N more", once there is one
 };
 
 // Each line as FILE:LINE: message, the file in its folder (the folders as the user named

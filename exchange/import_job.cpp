@@ -22,8 +22,8 @@
 #include "platform/files/unfinished_saves.h"
 #include "platform/joined_names.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace exchange {
 namespace {
@@ -57,11 +57,9 @@ class Importer {
         exchange_folder_(exchange_folder),
         files_(job_folder),
         machine_(job_folder, &disk_) {
-    for (common::Program* program :
-         {static_cast<common::Program*>(&tarvelo_), static_cast<common::Program*>(&briskan_),
-          static_cast<common::Program*>(&quendol_)}) {
-      program->frame().start_up(block);
-      program->frame().errors().run_unattended();
+    for (common::ProgramFrame* frame : {&mesh_frame_, &briskan_.frame(), &quendol_.frame()}) {
+      frame->start_up(block);
+      frame->errors().run_unattended();
     }
   }
 
@@ -76,7 +74,7 @@ class Importer {
                       "no such file, nor any other CSV file of the job: nothing to import"});
       return std::move(result_);
     }
-    read(mesh, tarvelo_.frame().data_file_name());
+    read(mesh, mesh_frame_.data_file_name());
     read(loads, briskan_.frame().data_file_name());
     read(properties, quendol_.frame().data_file_name());
     if (result_.refused) return std::move(result_);
@@ -86,7 +84,7 @@ class Importer {
     quendol::PropertyRecords property_records;
     std::vector<Finding> refusals;
     if (mesh.present) {
-      mesh_records = exchange::mesh_records(mesh[0], mesh[1], tarvelo_.frame().messages());
+      mesh_records = exchange::mesh_records(mesh[0], mesh[1], mesh_frame_.messages());
     }
     if (loads.present) {
       load_cases =
@@ -99,7 +97,7 @@ class Importer {
     if (result_.refused) return std::move(result_);
     keep_unchanged(job_folder, mesh.present, mesh_records, loads.present, load_cases,
                    properties.present, property_records);
-    tell_fits(mesh, tarvelo_.frame());
+    tell_fits(mesh, mesh_frame_);
     tell_fits(loads, briskan_.frame());
     tell_fits(properties, quendol_.frame());
     if (loads.present) tell_dropped_cases(loads[0], load_cases);
@@ -107,10 +105,8 @@ class Importer {
     if (!write(mesh, loads, properties, mesh_records, load_cases, property_records)) {
       return std::move(result_);
     }
-    std::vector<Finding> findings = jobcheck::check_job(job_folder, block_);
-    result_.say(Folder::job,
-                {Severity::fault, "", 0, "job check: " + jobcheck::findings_summary(findings)});
-    for (const Finding& finding : findings) result_.say(Folder::job, finding);
+    jobcheck::FindingList findings = jobcheck::check_job(job_folder, block_);
+    result_.say_list(Folder::job, "job check: " + jobcheck::findings_summary(findings), findings);
     return std::move(result_);
   }
 
@@ -154,11 +150,9 @@ class Importer {
   // Before anything is read of them, what a save of the job's files that a kill cut short
   // left is seen to, and told: an import cut short leaves them all old again, or all new.
   void see_to_job_files() {
-    for (common::Program* program :
-         {static_cast<common::Program*>(&tarvelo_), static_cast<common::Program*>(&briskan_),
-          static_cast<common::Program*>(&quendol_)}) {
+    for (common::ProgramFrame* frame : {&mesh_frame_, &briskan_.frame(), &quendol_.frame()}) {
       std::unique_ptr<platform::InputChannel> file;
-      files_.open_input(program->frame().data_file_name(), file);
+      files_.open_input(frame->data_file_name(), file);
       for (std::string& notice : files_.take_notices()) {
         result_.say(Folder::job, {Severity::note, "", 0, std::move(notice)});
       }
@@ -202,7 +196,7 @@ class Importer {
       return {};
     }
     ListReading reading = read_list(bytes, *read.list, read.file);
-    for (const Finding& refusal : reading.refusals) result_.refuse(Folder::exchange, refusal);
+    result_.refuse_all(Folder::exchange, reading.refusals);
     return reading;
   }
 
@@ -267,10 +261,10 @@ class Importer {
     common::ProgramFrame* writing = nullptr;
     try {
       if (mesh.present) {
-        writing = &tarvelo_.frame();
+        writing = &mesh_frame_;
         tarvelo::NodeList order{};
         tarvelo::fill_identity(order, mesh_records.nodes.count());
-        tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
+        tarvelo::write_mesh_file(mesh_frame_, mesh_records, order);
         holds.push_back({writing->data_file_name(),
                          jobcheck::counted(mesh_records.nodes.count(), "node") + " and " +
                              jobcheck::counted(mesh_records.members.count(), "member")});
@@ -311,7 +305,7 @@ class Importer {
   platform::FileDisk files_;
   platform::StagedDisk disk_{files_};
   jobcheck::UnattendedPc machine_;
-  tarvelo::Tarvelo tarvelo_{machine_.pc()};
+  common::ProgramFrame mesh_frame_{machine_.pc(), tarvelo::tarvelo_traits()};
   briskan::Briskan briskan_{machine_.pc()};
   quendol::Quendol quendol_{machine_.pc()};
   ExchangeResult result_;

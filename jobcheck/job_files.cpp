@@ -11,7 +11,7 @@
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "quendol/quendol.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace jobcheck {
 namespace {
@@ -173,6 +173,11 @@ PropertyReading read_properties(const std::filesystem::path& folder,
       [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
       [&](FileReading& file) { add_run(file, "property record", "Property", lines); });
   return reading;
+}
+
+JobReadings read_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  return JobReadings{read_mesh(folder, block), read_loads(folder, block),
+                     read_properties(folder, block)};
 }
 
 }  // namespace jobcheck

@@ -46,7 +46,6 @@ void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,
     fast_print(pc, 10, 25, "Wait - Writing Data to Disk");
   };
   if (restart == WriteRestart::at_opening) notice();
-  frame.errors().arm();
   frame.errors().write_step([&] {
     if (restart == WriteRestart::at_notice) notice();
     DataFileOutput file(frame, steps);

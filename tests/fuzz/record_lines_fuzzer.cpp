@@ -21,10 +21,10 @@
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
-#include "tests/fuzz/support/mesh_in_list_order.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tests/support/mesh_in_list_order.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ bool same_records(const common::RecordList& a, const common::RecordList& b) {
 // Files the records, reads them back from the file as written and as cut, and files again.
 template <class Records, class Read, class Write, class Same>
 void check(Records& typed, const common::ProgramTraits& traits, Read read, Write write, Same same) {
-  fuzz_support::StartedFrame started(traits);
-  fuzz_support::MemoryPc& machine = started.machine();
+  test_support::StartedFrame started(traits);
+  test_support::MemoryPc& machine = started.machine();
   common::ProgramFrame& frame = started.frame();
   const std::string& file_name = frame.data_file_name();
   static const Records kUnread{};
@@ -100,15 +100,15 @@ void check(Records& typed, const common::ProgramTraits& traits, Read read, Write
   cut = kUnread;
 
   const std::string filed =
-      fuzz_support::file_and_read_back(started, typed, again, read, write, same);
+      test_support::file_and_read_back(started, typed, again, read, write, same);
 
   machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
-  if (fuzz_support::read_as_the_program_does([&] { read(frame, cut); }) !=
-      fuzz_support::Reading::whole) {
-    fuzz_support::fault("the filed records do not read back");
+  if (test_support::read_as_the_program_does([&] { read(frame, cut); }) !=
+      test_support::Reading::whole) {
+    test_support::fault("the filed records do not read back");
   }
-  if (!same(again, cut)) fuzz_support::fault("cut at their trailing blanks, the records differ");
-  if (!frame.messages().fit_notices.empty()) fuzz_support::fault("a value changed to fit");
+  if (!same(again, cut)) test_support::fault("cut at their trailing blanks, the records differ");
+  if (!frame.messages().fit_notices.empty()) test_support::fault("a value changed to fit");
 }
 
 void check_mesh(FuzzedDataProvider& input) {
@@ -120,7 +120,7 @@ void check_mesh(FuzzedDataProvider& input) {
   check(
       typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      fuzz_support::write_mesh_in_list_order,
+      test_support::write_mesh_in_list_order,
       [](const MeshRecords& a, const MeshRecords& b) {
         return same_records(a.nodes, b.nodes) && same_records(a.members, b.members);
       });

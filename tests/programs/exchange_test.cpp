@@ -1,8 +1,12 @@
 // volmerik --export and --import on jobs in a folder of the test's own: the round trip byte for
 // byte, what is refused (the whole printed list, the exit status, and nothing written), the
 // forms of CSV that spreadsheets write, and real write faults.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/own_journals.h"
@@ -363,6 +368,17 @@ const std::vector<Refusal>& refusals() {
        "properties",
        "",
        {"BRIDGE-properties.csv: no header row: the file is empty"}},
+      {"more problems than a screenful: the first screenful, then how many more", "nodes",
+       rows(kNodeHeader, "1,12,O,6,1,1,1,1,1,1", 25),
+       [] {
+         std::vector<std::string> printed;
+         for (int node = 1; node <= 20; ++node) {
+           printed.push_back("BRIDGE-nodes.csv:" + std::to_string(node + 1) + ": node " +
+                             std::to_string(node) + ": y \"O\" is not a number");
+         }
+         printed.push_back("and 5 more");
+         return printed;
+       }()},
   };
   return cases;
 }
@@ -387,6 +403,92 @@ TEST(Exchange, ImportRefusesEachProblemOnItsLineAndWritesNothing) {
     EXPECT_EQ(job.data_files(), before) << c.what;
     EXPECT_EQ(job.data_file_nodes(), files) << c.what;
   }
+}
+
+// The real volmerik in a folder, a child of the test with no terminal: what it printed, how it
+// ended, and the most memory it held at once (its peak resident set, as the kernel counts it).
+struct Measured {
+  std::string output;
+  std::string errors;
+  int status = -1;
+  long peak_kilobytes = 0;
+};
+
+Measured measure_volmerik(const fs::path& folder, std::vector<std::string> arguments) {
+  test_support::TempFolder streams;
+  fs::path output = streams.path() / "output";
+  fs::path errors = streams.path() / "errors";
+  arguments.insert(arguments.begin(), VOLMERIK_BINARY);
+  // AddressSanitizer keeps what was freed aside for a while, which would count as held.
+  const char* options = ::getenv("ASAN_OPTIONS");
+  test_support::EnvironmentVariable sanitizer(
+      "ASAN_OPTIONS", std::string(options != nullptr ? options : "") + ":quarantine_size_mb=0");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
+        ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) {
+      _exit(126);
+    }
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  Measured measured;
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return measured;
+  measured.output = test_support::file_bytes(output);
+  measured.errors = test_support::file_bytes(errors);
+  measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  measured.peak_kilobytes = usage.ru_maxrss;
+  return measured;
+}
+
+// A header row of two million names the nodes do not have, just inside the largest CSV file
+// that is read: the list stops after a screenful of them, and the import holds no more memory
+// than one that refuses a single name, give or take a few times the file's own size.
+TEST(Exchange, AHeaderRowOfTwoMillionNamesCostsAScreenful) {
+  constexpr int kNames = 2'000'000;
+  constexpr long kLargestCsvKilobytes = 4 << 10;
+  auto header_of = [&](int names) {
+    std::string header = kNodeHeader;
+    for (int n = 0; n < names; ++n) header += ",a";
+    return header + "\r\n";
+  };
+  const std::string columns = replaced(kNodeHeader, ",", ", ");
+  auto refused_name = [&](int column) {
+    return "BRIDGE-nodes.csv:1: column " + std::to_string(column) +
+           ", \"a\", is none of this file's: " + columns + "\n";
+  };
+
+  Job job;
+  job.copy_example("PORTAL");
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  std::vector<std::string> before = job.data_files();
+
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"), header_of(1));
+  Measured one = measure_volmerik(job.folder.path(), {"--import", "BRIDGE.JOB"});
+  ASSERT_EQ(one.status, 1) << one.output << one.errors;
+  EXPECT_EQ(one.output, refused_name(11));
+
+  std::string bytes = header_of(kNames);
+  ASSERT_LT(bytes.size(), std::size_t{4} << 20);
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"), bytes);
+  Measured many = measure_volmerik(job.folder.path(), {"--import", "BRIDGE.JOB"});
+  std::string expected;
+  for (int column = 11; column < 11 + 20; ++column) expected += refused_name(column);
+  expected += "and " + std::to_string(kNames - 20) + " more\n";
+  EXPECT_EQ(many.output, expected);
+  EXPECT_EQ(many.errors, "volmerik: import refused: nothing was written\n");
+  EXPECT_EQ(many.status, 1);
+  EXPECT_EQ(job.data_files(), before);
+  EXPECT_LT(many.peak_kilobytes, one.peak_kilobytes + 8 * kLargestCsvKilobytes)
+      << "a refused import of one name held " << one.peak_kilobytes << " kB";
 }
 
 TEST(Exchange, APipeWhereACsvFileBelongsCannotBeRead) {

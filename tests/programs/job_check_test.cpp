@@ -275,6 +275,26 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        kPortalProperties,
        {"BRIDGE.MSH:1: Maximum number of nodes is:  128"},
        1},
+      {"a list longer than a screenful stops after it with how many more, and its status is "
+       "that of all of them: here the one fault comes after 25 notes",
+       kPortalMesh,
+       [] {
+         std::vector<std::string> records = {property_line("COLUMN"), property_line("BEAM")};
+         for (int s = 1; s <= 25; ++s)
+           records.push_back(property_line("SPARE" + std::to_string(s)));
+         return property_file(records);
+       }(),
+       [] {
+         std::vector<std::string> list;
+         for (int s = 1; s <= 20; ++s) {
+           list.push_back("BRIDGE.PRP:" + std::to_string(s + 3) + ": note: property record " +
+                          std::to_string(s + 2) + ": type SPARE" + std::to_string(s) +
+                          " is used by no member");
+         }
+         list.push_back("and 6 more");
+         return list;
+       }(),
+       1, load_file({{{node_load("2"), node_load("7")}, {member_load("2", "3")}}})},
   };
   for (const JobCase& job : cases) {
     Checked checked = check(job);
@@ -447,6 +467,25 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
       << help.output;
+}
+
+// The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves
+// and 2.4 x 5 / 2 on each of two columns along x; suction .9 and .6 normal to the rafters,
+// each (6, 1.5) long, (-1.5, 6) x .9 twice and (1.5, 6) x .6 twice.
+TEST(JobCheckCommand, TheSampleHallIsAnalysedAndAReportThatCannotBeWrittenSaysWhy) {
+  Ran hall = run_volmerik(SUITE_EXAMPLES, "--analyse HALL.JOB --case 2");
+  EXPECT_EQ(hall.status, 0);
+  EXPECT_TRUE(hall.output.starts_with(
+      "----------------------------\nANALYSIS of the job:        HALL.JOB\n"))
+      << hall.output;
+  EXPECT_NE(hall.output.find("Loads sum      2.310E+01  1.800E+01          0"), std::string::npos)
+      << hall.output;
+  Ran full = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the analysis report could not be written: No space left on device\n");
+  EXPECT_EQ(full.status, 2);
+  Ran usage = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB --case 9");
+  EXPECT_EQ(usage.status, 2);
 }
 
 // A list that cannot be written is no list: status 2 and why, on the errors.
