@@ -17,6 +17,7 @@
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -342,23 +343,35 @@ TEST(JobCheck, TheSampleJobIsClean) {
   EXPECT_EQ(output.str(), "");
 }
 
-// A save that a kill cut short is undone by the check as by the programs, and it says so.
+// What a save that a kill cut short left is seen to by the check as by the programs, and it
+// says so: a file written in place, and a replacing save's new file left under its spare name.
 TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
-  test_support::TempFolder folder;
-  std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
-  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
-  std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
-  std::ofstream(properties, std::ios::binary) << kPortalProperties;
-  std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
-  ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP",
-                                                     property_file({property_line("TIE")})));
-  std::ostringstream output, errors;
-  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
-  EXPECT_EQ(output.str(), properties.string() +
-                              ": note: a save that did not finish was undone: the file is as it "
-                              "was before that save\n");
-  EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+  for (bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place ? "in place" : "replaced");
+    test_support::TempFolder folder;
+    std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
+    std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+    std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
+    std::ofstream(properties, std::ios::binary) << kPortalProperties;
+    std::string note = "BRIDGE.PRP is back as it was before a save that did not finish";
+    std::string tie = property_file({property_line("TIE")});
+    if (in_place) {
+      std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
+      ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP", tie));
+    } else {
+      ASSERT_TRUE(test_support::kill_save_before_moving_in(folder.path(), "BRIDGE.PRP", tie));
+      std::vector<std::string> names = test_support::names_in(folder.path());
+      ASSERT_EQ(names.size(), 4u);
+      ASSERT_TRUE(names[0].starts_with(".BRIDGE.PRP.saving-")) << names[0];
+      note = names[0] + ", left by a save that did not finish, is removed";
+    }
+    std::ostringstream output, errors;
+    EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
+    EXPECT_EQ(output.str(), properties.string() + ": note: " + note + "\n");
+    EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
+    EXPECT_TRUE(test_support::no_own_journals());
+    EXPECT_EQ(test_support::names_in(folder.path()).size(), in_place ? 4u : 3u);
+  }
 }
 
 // Whatever a job's name holds, one finding is one line: a line break, a tab or an escape is
