@@ -42,6 +42,18 @@ int fixed_length(const DecimalDigits& number) {
   return number.exponent >= 0 ? whole : n + 1;
 }
 
+// The exponent form at its shortest, with no plus sign and no leading zero in its exponent:
+// "1.2E-5", "1.5E9". Not a number text, it is taken only where it keeps the value and no
+// form of the number text does in the field's width, as for 1.2E-5 typed into a roll angle.
+std::string short_exponent_form(const DecimalDigits& number) {
+  std::string text = exponent_form(number);
+  std::size_t sign = text.find('E') + 1;
+  if (text[sign] == '+') text.erase(sign, 1);
+  if (text[sign] == '-') ++sign;
+  if (text[sign] == '0') text.erase(sign, 1);
+  return text;
+}
+
 // What a text of ours (a sign, digits, a point, an exponent) reads as, kept in single
 // precision as the records keep reals: the number reading of it, without its tidying.
 float read_back(const std::string& text) {
@@ -80,6 +92,10 @@ FittedNumber fit_real(double value, int width) {
         nearest_error = error;
         nearest = std::move(candidate);
       }
+    }
+    std::string shortest = (negative ? "-" : "") + short_exponent_form(digits);
+    if (static_cast<int>(shortest.size()) <= width && read_back(shortest) == single) {
+      return FittedNumber{std::move(shortest), clamped};
     }
   }
   if (!nearest.empty()) return FittedNumber{nearest, true};

@@ -148,21 +148,31 @@ TEST_F(TarveloTest, TheExampleOfTheFileLayoutIsWrittenExactly) {
   EXPECT_EQ(machine.file("BRIDGE.MSH"), expected);
 }
 
-TEST_F(TarveloTest, BlankFieldsAndATypeWithACommaReadBackAsTheyWereWritten) {
-  const std::string blank_node(42, ' ');
+// Blank fields, as "9" files what the editor left blank, read as 0, and so does a wholly blank
+// record; a type name keeps its comma. Filed from the records read, the file reads back as the
+// same records and files again byte for byte.
+TEST_F(TarveloTest, BlankFieldsReadAsZeroAndATypeWithACommaAsItWasWritten) {
   const std::string gappy = node_file_line("3", "", "2.5", "", "1 1   ");
   const std::string comma = member_file_line("3", "", "A,B C", " 1", "");
-  const std::string bytes = mesh_file({gappy, blank_node, kNode1}, {comma});
-  machine.write_file("BRIDGE.MSH", bytes);
-  machine.type("9");
-  then_finish();
-  run_tarvelo();
-  EXPECT_EQ(program.mesh().nodes.count(), 3);
-  EXPECT_EQ(node(1), node_record(gappy));
-  EXPECT_EQ(node(2), std::string(80, ' '));
-  EXPECT_EQ(member(1), member_record(comma));
-  EXPECT_EQ(common::field_get(program.mesh().members.record(1), 37, 9), "A,B C    ");
-  EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
+  const std::string bytes = mesh_file({gappy, std::string(42, ' '), kNode1}, {comma});
+  const std::string zeros = node_file_line("3", "0", "2.5", "0", "101000");
+  const std::string zero = node_file_line("0", "0", "0", "0", "000000");
+  const std::string named = member_file_line("3", "0", "A,B C", "01", "0");
+  const std::string filed = mesh_file({zeros, zero, kNode1}, {named});
+  for (const std::string& file : {bytes, filed}) {
+    test_support::ProgramRun again;
+    Tarvelo tarvelo(again.machine.pc());
+    again.machine.write_file("BRIDGE.MSH", file);
+    again.machine.type("90Y");
+    tarvelo.run(test_support::launch_block());
+    EXPECT_EQ(tarvelo.mesh().nodes.count(), 3);
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().nodes.record(1))), node_record(zeros));
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().nodes.record(2))), node_record(zero));
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().members.record(1))),
+              member_record(named));
+    EXPECT_EQ(common::field_get(tarvelo.mesh().members.record(1), 37, 9), "A,B C    ");
+    EXPECT_EQ(again.machine.file("BRIDGE.MSH"), filed);
+  }
 }
 
 TEST_F(TarveloTest, HandWrittenLinesReadFreeFormatEachRecordFromItsOwnLine) {

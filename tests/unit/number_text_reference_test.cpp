@@ -160,6 +160,16 @@ common::FittedNumber fit_real(double value, int width) {
         nearest = candidate;
       }
     }
+    // The exponent form with neither a plus sign nor a leading zero in its exponent, where it
+    // keeps the value.
+    int power = digits.exponent + static_cast<int>(digits.digits.size()) - 1;
+    std::string shortest = sign + digits.digits.substr(0, 1);
+    if (digits.digits.size() > 1) shortest.append(".").append(digits.digits, 1);
+    shortest.append("E").append(std::to_string(power));
+    if (static_cast<int>(shortest.size()) <= width &&
+        static_cast<float>(common::read_number(shortest)) == single) {
+      return common::FittedNumber{shortest, clamped};
+    }
   }
   if (!nearest.empty()) return common::FittedNumber{nearest, true};
   if (std::fabs(single) < 1) return common::FittedNumber{"0", true};
