@@ -438,5 +438,29 @@ TEST_F(TarveloTest, ValuesChangedToFitAreListedAPageAtATimeAndControlCharactersK
   EXPECT_EQ(member(3).substr(36, 9), "BEAM     ");
 }
 
+// A full member list: at record 256, Down, F5 and F3 say on row 25 why they do nothing.
+TEST_F(TarveloTest, AFullMemberListSaysWhyAtItsLastRecord) {
+  std::vector<std::string> members;
+  for (int m = 1; m <= 256; ++m) members.push_back(member_file_line("1", "2", "ROD20"));
+  const std::string bytes = mesh_file({kNode1, kNode2}, members);
+  for (Key key :
+       {platform::keys::kDown, platform::keys::function(5), platform::keys::function(3)}) {
+    test_support::ProgramRun other;
+    Tarvelo tarvelo(other.machine.pc());
+    other.machine.write_file("BRIDGE.MSH", bytes);
+    other.machine.type("5").press(Key::extended(117)).press(key);
+    other.machine.then([&] {
+      EXPECT_EQ(other.trimmed_row(25), "This list holds 256 records at most");
+      EXPECT_EQ(other.row(20).substr(30, 7), "  256  ");
+      EXPECT_EQ(other.machine.screen().beeps(), 1);
+    });
+    other.machine.press(platform::keys::function(1)).type("Y");
+    tarvelo.run(test_support::launch_block());
+    EXPECT_TRUE(other.machine.script_done());
+    EXPECT_EQ(tarvelo.mesh().members.count(), 256);
+    EXPECT_EQ(other.machine.file("BRIDGE.MSH"), bytes);
+  }
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -4,7 +4,7 @@
 // a field left blank, as 0, one with a blank inside closed up to what it reads as, "10.50" as
 // 10.5; texts with commas and quotes as they are. The same holds when an editor has cut the
 // trailing blanks of the file's lines. The records read then file and read back as
-// themselves, byte for byte. A key a field refuses beeps and says why.
+// themselves, byte for byte. A comma typed into a real number is its decimal point.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,27 +145,40 @@ TEST(TypedFields, WhatTheEditorTakesReadsBackInNumberTextsAndThenFilesAsItselfIn
   }
 }
 
-// 1,5 typed into a number field is 15, ten times too much: the beep comes with a reason.
-TEST(TypedFields, ADecimalCommaBeepsAndTheStatusLineSaysWhyInEveryProgram) {
+// A comma typed into a real number is its decimal point: 1,5 shows and files as 1.5, where it
+// would otherwise be 15, a value ten times too large.
+TEST(TypedFields, ACommaInARealNumberIsItsDecimalPointInEveryProgram) {
   struct Case {
     const ProgramUnder* program;
+    bool member;
+    int tabs;
     int column;
     std::string stored;
   };
   const Case cases[] = {
-      {&kTarvelo, 12, "      15"}, {&kBriskan, 9, "         15"}, {&kQuendol, 11, "     15"}};
+      {&kTarvelo, false, 1, 12, "     1.5"},   {&kTarvelo, true, 4, 28, "   1.5"},
+      {&kBriskan, false, 1, 9, "        1.5"}, {&kBriskan, true, 3, 21, "        1.5"},
+      {&kQuendol, false, 1, 11, "    1.5"},
+  };
   for (const Case& c : cases) {
     test_support::ProgramRun run;
     std::unique_ptr<common::Program> program = c.program->make(run.machine.pc());
-    run.machine.type("y1").press(kTab).type("1,");
+    run.machine.type("y").type(c.member ? "5" : "1");
+    for (int i = 0; i < c.tabs; ++i) run.machine.press(kTab);
+    run.machine.type("1,5");
     run.machine.then([&] {
-      EXPECT_EQ(run.trimmed_row(25), "The decimal point is '.'") << c.program->name;
-      EXPECT_EQ(run.machine.screen().beeps(), 1) << c.program->name;
+      EXPECT_EQ(run.row(12).substr(static_cast<std::size_t>(c.column - 1), 3), "1.5")
+          << c.program->name;
+      EXPECT_EQ(run.trimmed_row(25), "") << c.program->name;
+      EXPECT_EQ(run.machine.screen().beeps(), 0) << c.program->name;
     });
-    run.machine.type("5").press(platform::keys::function(2)).type(" 0Y");
+    run.machine.press(platform::keys::function(2)).type(" 9").type("0Y");
     program->run(test_support::launch_block());
-    EXPECT_EQ(c.program->first_record(*program, false).substr(c.column - 1, c.stored.size()),
+    EXPECT_EQ(c.program->first_record(*program, c.member)
+                  .substr(static_cast<std::size_t>(c.column - 1), c.stored.size()),
               c.stored)
+        << c.program->name;
+    EXPECT_NE(run.machine.file(c.program->file).find(c.stored), std::string::npos)
         << c.program->name;
   }
 }
