@@ -73,16 +73,19 @@ class MeshReader {
   }
 
  private:
-  // A line where a record belongs holds no count; a blank one shorter than the program writes
-  // a blank record is taken as one, and named should a later line not fit.
+  // A line where a record belongs holds no count as the program writes one, with its trailing
+  // blank. One that an editor may have cut from a record is taken as one in doubt: a blank line
+  // shorter than the program writes a blank record, or one that reads like a count.
   void check_record_line(std::string_view line, const common::FileLayout& layout,
                          std::string_view kind_name, int number) {
     int at = file_.lines_read();
     if (common::is_blank_line(line) && line.size() < layout.line_length()) {
-      fit_.took_empty_line(at, kind_name, number);
+      fit_.took_in_doubt(at, "is empty", kind_name, number);
     } else if (common::is_count_line(line)) {
-      fit_.refuse(at,
-                  "holds a count where " + common::record_words(kind_name, number) + " belongs");
+      if (line.back() == ' ') {
+        fit_.refuse(at, common::in_place_of("holds a count", kind_name, number));
+      }
+      fit_.took_in_doubt(at, "holds a count", kind_name, number);
     }
   }
 

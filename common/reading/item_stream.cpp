@@ -97,7 +97,9 @@ std::string_view ItemStream::take(bool numeric, int step) {
 
 void ItemStream::end_group(std::string_view what, int record_number) {
   in_group_ = false;
-  if (int empty = std::exchange(empty_line_, 0)) fit_.took_empty_line(empty, what, record_number);
+  if (int empty = std::exchange(empty_line_, 0)) {
+    fit_.took_in_doubt(empty, "is empty", what, record_number);
+  }
   bool ran_on = group_line_ != line_number_;
   bool began_in_columns = std::exchange(began_in_columns_, false);
   if (!ran_on || (!cursor_.has_items() && !began_in_columns)) return;

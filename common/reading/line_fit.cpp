@@ -14,23 +14,24 @@ std::string line_notice(int line, std::string_view words, std::string_view file_
 
 }  // namespace
 
-void LineFit::took_empty_line(int line, std::string_view kind_name, int number) {
-  if (empty_line_ != 0) return;
-  empty_line_ = line;
-  empty_words_ = "is empty where " + record_words(kind_name, number) + " belongs";
+void LineFit::took_in_doubt(int line, std::string_view words, std::string_view kind_name,
+                            int number) {
+  if (doubtful_line_ != 0) return;
+  doubtful_line_ = line;
+  doubtful_words_ = in_place_of(words, kind_name, number);
 }
 
 void LineFit::refuse(int line, std::string_view words) {
-  if (empty_line_ != 0) {
-    line = empty_line_;
-    words = empty_words_;
+  if (doubtful_line_ != 0) {
+    line = doubtful_line_;
+    words = doubtful_words_;
   }
   refuse_data_file(messages_, line_notice(line, words, messages_.data_file_name()), line);
 }
 
 void LineFit::past_the_records(int line) {
   constexpr std::string_view kWords = "and what follows lie past the last record the counts give";
-  if (empty_line_ != 0) refuse(line, kWords);
+  if (doubtful_line_ != 0) refuse(line, kWords);
   messages_.held_notice(line_notice(line, kWords, messages_.data_file_name()));
 }
 
@@ -40,6 +41,10 @@ std::string record_words(std::string_view kind_name, int number) {
     words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
   }
   return words + " record " + std::to_string(number);
+}
+
+std::string in_place_of(std::string_view words, std::string_view kind_name, int number) {
+  return std::string(words) + " where " + record_words(kind_name, number) + " belongs";
 }
 
 }  // namespace common

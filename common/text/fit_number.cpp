@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "common/text/number_reading.h"
 #include "common/text/number_text.h"
@@ -42,16 +43,19 @@ int fixed_length(const DecimalDigits& number) {
   return number.exponent >= 0 ? whole : n + 1;
 }
 
-// The exponent form at its shortest, with no plus sign and no leading zero in its exponent:
-// "1.2E-5", "1.5E9". Not a number text, it is taken only where it keeps the value and no
-// form of the number text does in the field's width, as for 1.2E-5 typed into a roll angle.
-std::string short_exponent_form(const DecimalDigits& number) {
+// Shorter forms than the number text's, taken only where they keep the value and no form of
+// the number text does in the field's width, so that a value typed so into a narrow field
+// (1.2E-5 into a roll angle, 29716113D8 into a property) is kept: the exponent form with
+// neither a plus sign nor a leading zero in its exponent ("1.2E-5", "1.5E9"), and the digits
+// as a whole number with the power of ten of the last ("12E-6", "29716113E8").
+std::vector<std::string> short_forms(const DecimalDigits& number) {
   std::string text = exponent_form(number);
   std::size_t sign = text.find('E') + 1;
   if (text[sign] == '+') text.erase(sign, 1);
   if (text[sign] == '-') ++sign;
   if (text[sign] == '0') text.erase(sign, 1);
-  return text;
+  if (number.digits.size() == 1 || number.exponent == 0) return {text};
+  return {text, number.digits + "E" + std::to_string(number.exponent)};
 }
 
 // What a text of ours (a sign, digits, a point, an exponent) reads as, kept in single
@@ -93,9 +97,11 @@ FittedNumber fit_real(double value, int width) {
         nearest = std::move(candidate);
       }
     }
-    std::string shortest = (negative ? "-" : "") + short_exponent_form(digits);
-    if (static_cast<int>(shortest.size()) <= width && read_back(shortest) == single) {
-      return FittedNumber{std::move(shortest), clamped};
+    for (std::string& form : short_forms(digits)) {
+      if (negative) form.insert(form.begin(), '-');
+      if (static_cast<int>(form.size()) <= width && read_back(form) == single) {
+        return FittedNumber{std::move(form), clamped};
+      }
     }
   }
   if (!nearest.empty()) return FittedNumber{nearest, true};
