@@ -35,8 +35,8 @@ class ItemStream {
 
   // The items of one record, one per field of the layout. When the record begins a line and
   // that whole line stands in the program's own fixed columns, as long as the writer makes
-  // it (or with the layout's comma), the line is cut at those columns, so that blank fields
-  // stay blank; otherwise the items come from the stream. While the file is, line for line,
+  // it (or with the layout's comma), the line is cut at those columns, so that a blank field
+  // keeps its place; otherwise the items come from the stream. While the file is, line for line,
   // as the program writes it, a shorter line laid out so (an editor cut its trailing blanks)
   // is cut at the columns too, and a blank line is a record of blank fields.
   const std::vector<FileItem>& next_record(const FileLayout& layout, int step);

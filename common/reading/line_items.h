@@ -33,10 +33,11 @@ bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordI
 bool justified_in_columns(std::string_view line, const FileLayout& layout);
 
 // The items of one record, from its own line. A line in the fixed columns that the programs
-// write is cut at those columns, so a blank field or a name with a comma reads back as it
-// was written. Any other line is read free-format: a number item ends at a blank, a tab, a
-// comma or the line end; a text item ends at a comma or the line end, or runs between double
-// quotes. Items the line does not have read as empty (a number then reads as 0).
+// write is cut at those columns, so a blank field keeps its place and a name with a comma
+// reads back as it was written. Any other line is read free-format: a number item ends at a
+// blank, a tab, a comma or the line end; a text item ends at a comma or the line end, or runs
+// between double quotes. Items the line does not have read as empty (a number then reads as
+// 0).
 void line_items(std::string_view line, const FileLayout& layout, RecordItems& record);
 
 // Whether a line holds nothing but blanks and tabs.

@@ -1,6 +1,7 @@
 #include "common/reading/records_from_items.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/text/fit_number.h"
@@ -30,6 +31,22 @@ void put_text_item(RecordLine& line, std::string_view text, const FieldTriple& f
   field_put(line, text.substr(first), field.column, field.width, false);
   std::span<char> columns = field_columns(line, field);
   std::replace_if(columns.begin(), columns.end(), is_control, ' ');
+}
+
+// A whole number of up to seven digits written as its number text writes it ("0", "120",
+// "-5"), blanks around it aside: that text, which a real keeps exactly too. Most fields of a
+// file hold one, and so are put without being read.
+std::optional<std::string_view> plain_whole_number(std::string_view item) {
+  std::size_t first = item.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view text = item.substr(first, item.find_last_not_of(' ') + 1 - first);
+  std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || digits.size() > 7) return std::nullopt;
+  if (digits.front() == '0' && (digits.size() > 1 || text.size() > 1)) return std::nullopt;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return text;
 }
 
 // A number item in its number text, or the most exact text its field can keep. An item that
@@ -62,6 +79,11 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
     std::string_view text = i < items.size() ? items[i].text : std::string_view();
     if (!field.numeric()) {
       put_text_item(line, text, field);
+      continue;
+    }
+    std::optional<std::string_view> plain = plain_whole_number(text);
+    if (plain && static_cast<int>(plain->size()) <= field.width) {
+      field_put(line, *plain, field.column, field.width, true);
       continue;
     }
     FittedNumber fitted = fitted_item(text, field);
