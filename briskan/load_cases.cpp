@@ -1,5 +1,6 @@
 #include "briskan/load_cases.h"
 
+#include <cassert>
 #include <utility>
 
 namespace briskan {
@@ -26,6 +27,7 @@ void LoadCaseSet::add_case() {
 }
 
 void LoadCaseSet::delete_case(int number) {
+  assert(case_count_ > 1 && number >= 1 && number <= case_count_);
   bool was_last = number == case_count_;
   --case_count_;
   current_ = was_last ? 1 : number;

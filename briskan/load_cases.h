@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string_view>
 #include <vector>
 
@@ -39,13 +40,21 @@ class LoadCaseSet {
   // One empty case, the current one.
   void clear();
   // The number of cases as a file gives it, 1 to 8.
-  void set_case_count(int count) { case_count_ = count; }
-  void make_current(int number) { current_ = number; }
+  void set_case_count(int count) {
+    assert(count >= 1 && count <= kCaseLimit);
+    case_count_ = count;
+  }
+  // One of the cases 1 to case_count().
+  void make_current(int number) {
+    assert(number >= 1 && number <= case_count_);
+    current_ = number;
+  }
 
   // A new empty case after the last, made current; with 8 cases case 8 is made current.
   void add_case();
   // Case number goes, the later cases move down one place, and the slot after the new last
-  // case is emptied. The deleted number becomes current, or 1 when it was the last case.
+  // case is emptied. The deleted number becomes current, or 1 when it was the last case. The
+  // only case never goes: a job has one at least.
   void delete_case(int number);
   // Every case without records goes, unless it is the only case left. The numbers the
   // dropped cases had, in order.

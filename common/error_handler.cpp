@@ -1,5 +1,6 @@
 #include "common/error_handler.h"
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ constexpr int kFallbackPromptColumn = 50;
 }  // namespace
 
 void ErrorHandler::handle(Failure code, int step) {
+  assert(code != platform::failure::kNone);
   if (unattended_) throw UnattendedFailure{code, step};
   pc_.screen.locate(kStatusRow, 1);
   namespace f = platform::failure;

@@ -28,21 +28,20 @@ struct UnattendedFailure {
 
 // The one error handler of a program. It retries after the disk and printer prompts, turns
 // a missing data file into a new job, restarts a file write after a full disk, and reports
-// every other failure with its code and step before the finish dialog.
+// every other failure with its code and step before the finish dialog. It takes failures from
+// its making on: nothing that can fail comes before the first opening of the data file, and
+// it is never put out of force, so there is nothing to arm.
 class ErrorHandler {
  public:
   ErrorHandler(platform::Pc& pc, MessageRoutine& messages, const ErrorHandlerTexts& texts)
       : pc_(pc), messages_(messages), texts_(texts) {}
 
-  // The programs arm the handler where their steps say; once armed it stays so, and nothing
-  // that can fail comes before the first arming, so there is no state to keep.
-  void arm() {}
-
   // From now on every failure is thrown as an UnattendedFailure instead of being handled.
   void run_unattended() { unattended_ = true; }
 
-  // Takes a failure of a step. Returns when the step is to try again; otherwise throws
-  // RestartWrite, StartNewJob, GoToFinishDialog, BackToMainMenu or EndProgram.
+  // Takes a failure of a step (never kNone, which is success). Returns when the step is to try
+  // again; otherwise throws RestartWrite, StartNewJob, GoToFinishDialog, BackToMainMenu or
+  // EndProgram.
   void handle(Failure code, int step);
 
   // Carries out an operation until it succeeds, each failure going to the handler.

@@ -45,7 +45,6 @@ int Program::run(const LaunchBlock& block) {
     choose_graphics();
     set_up_record_kinds();
     fast_print(frame.pc(), 15, 25, "Wait - Reading " + frame.data_file_name() + " from Disk");
-    frame.errors().arm();
     bool finish = false;
     try {
       read_data_file();

@@ -62,7 +62,7 @@ class Program {
   virtual void choose_graphics() {}
   // Start-up step 11: header lines and the editor's tables.
   virtual void set_up_record_kinds() {}
-  // Start-up step 13, after the handler is armed.
+  // Start-up step 13, under the error handler.
   virtual void read_data_file() = 0;
   // After "Y" to the new-file question: no records.
   virtual void start_new_job() = 0;

@@ -3,7 +3,7 @@
 #include "briskan/load_file.h"
 #include "briskan/load_records.h"
 #include "quendol/property_records.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace exchange {
 

@@ -8,7 +8,6 @@
 #include "briskan/load_file.h"
 #include "common/error_handler.h"
 #include "exchange/job_records.h"
-#include "exchange/staged_disk.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
 #include "jobcheck/job_files.h"
@@ -18,10 +17,12 @@
 #include "platform/files/file_failure.h"
 #include "platform/files/link_target.h"
 #include "platform/files/regular_file.h"
-#include "platform/files/rollback_journal.h"
+#include "platform/files/staged_disk.h"
+#include "platform/files/unfinished_saves.h"
+#include "platform/joined_names.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace exchange {
 namespace {
@@ -55,15 +56,14 @@ class Importer {
         exchange_folder_(exchange_folder),
         files_(job_folder),
         machine_(job_folder, &disk_) {
-    for (common::Program* program :
-         {static_cast<common::Program*>(&tarvelo_), static_cast<common::Program*>(&briskan_),
-          static_cast<common::Program*>(&quendol_)}) {
-      program->frame().start_up(block);
-      program->frame().errors().run_unattended();
+    for (common::ProgramFrame* frame : {&mesh_frame_, &briskan_.frame(), &quendol_.frame()}) {
+      frame->start_up(block);
+      frame->errors().run_unattended();
     }
   }
 
   ExchangeResult run(const fs::path& job_folder) {
+    see_to_job_files();
     Group mesh = found({&node_list(), &member_list()});
     Group loads = found({&load_case_list(), &node_load_list(), &member_load_list()});
     Group properties = found({&property_list()});
@@ -73,7 +73,7 @@ class Importer {
                       "no such file, nor any other CSV file of the job: nothing to import"});
       return std::move(result_);
     }
-    read(mesh, tarvelo_.frame().data_file_name());
+    read(mesh, mesh_frame_.data_file_name());
     read(loads, briskan_.frame().data_file_name());
     read(properties, quendol_.frame().data_file_name());
     if (result_.refused) return std::move(result_);
@@ -83,7 +83,7 @@ class Importer {
     quendol::PropertyRecords property_records;
     std::vector<Finding> refusals;
     if (mesh.present) {
-      mesh_records = exchange::mesh_records(mesh[0], mesh[1], tarvelo_.frame().messages());
+      mesh_records = exchange::mesh_records(mesh[0], mesh[1], mesh_frame_.messages());
     }
     if (loads.present) {
       load_cases =
@@ -94,7 +94,7 @@ class Importer {
     }
     for (const Finding& refusal : refusals) result_.refuse(Folder::exchange, refusal);
     if (result_.refused) return std::move(result_);
-    tell_fits(mesh, tarvelo_.frame());
+    tell_fits(mesh, mesh_frame_);
     tell_fits(loads, briskan_.frame());
     tell_fits(properties, quendol_.frame());
     if (loads.present) tell_dropped_cases(loads[0], load_cases);
@@ -102,10 +102,8 @@ class Importer {
     if (!write(mesh, loads, properties, mesh_records, load_cases, property_records)) {
       return std::move(result_);
     }
-    std::vector<Finding> findings = jobcheck::check_job(job_folder, block_);
-    result_.say(Folder::job,
-                {Severity::fault, "", 0, "job check: " + jobcheck::findings_summary(findings)});
-    for (const Finding& finding : findings) result_.say(Folder::job, finding);
+    jobcheck::FindingList findings = jobcheck::check_job(job_folder, block_);
+    result_.say_list(Folder::job, "job check: " + jobcheck::findings_summary(findings), findings);
     return std::move(result_);
   }
 
@@ -139,29 +137,42 @@ class Importer {
       if (!group.there[i]) {
         result_.refuse(Folder::exchange, {Severity::fault, list.file, 0,
                                           "no such file: " + data_file + " is written from " +
-                                              joined(names) + " together"});
+                                              platform::joined(names) + " together"});
       } else {
         list.reading = read_file(list);
       }
     }
   }
 
-  // The CSV file as the disk opens a file to read: links followed to the file, and a save of
-  // it that did not finish undone first.
+  // Before anything is read of them, what a save of the job's files that a kill cut short
+  // left is seen to, and told: an import cut short leaves them all old again, or all new.
+  void see_to_job_files() {
+    for (common::ProgramFrame* frame : {&mesh_frame_, &briskan_.frame(), &quendol_.frame()}) {
+      std::unique_ptr<platform::InputChannel> file;
+      files_.open_input(frame->data_file_name(), file);
+      for (std::string& notice : files_.take_notices()) {
+        result_.say(Folder::job, {Severity::note, "", 0, std::move(notice)});
+      }
+    }
+  }
+
+  // The CSV file as the disk opens a file to read: links followed to the file, and what a
+  // save of it that did not finish left seen to first.
   platform::Failure read_csv(const std::string& name, std::string& bytes, std::string& detail) {
     fs::path file;
     if (int error = platform::link_target(exchange_folder_ / name, file)) {
       detail = name + " is a link that leads round in a loop";
       return platform::failure_from_errno(error);
     }
-    platform::Undoing undoing = platform::undo_unfinished_save(file);
-    if (undoing.outcome == platform::Undoing::Outcome::failed) {
-      return platform::undo_failure(file, undoing.error, detail);
+    platform::SeenTo seen = platform::see_to_unfinished_saves(file);
+    for (std::string& notice : seen.notes) {
+      result_.say(Folder::exchange, {Severity::note, "", 0, std::move(notice)});
     }
-    if (undoing.outcome == platform::Undoing::Outcome::undone) {
-      result_.tell(Folder::exchange, name, "back as it was before a save that did not finish");
+    if (seen.failure) {
+      detail = seen.detail;
+      return seen.failure;
     }
-    return platform::read_regular_file(file, kLargestFile, bytes);
+    return platform::read_regular_file(file, kLargestFile, bytes, detail);
   }
 
   ListReading read_file(const ReadList& read) {
@@ -182,7 +193,7 @@ class Importer {
       return {};
     }
     ListReading reading = read_list(bytes, *read.list, read.file);
-    for (const Finding& refusal : reading.refusals) result_.refuse(Folder::exchange, refusal);
+    result_.refuse_all(Folder::exchange, reading.refusals);
     return reading;
   }
 
@@ -217,10 +228,10 @@ class Importer {
     common::ProgramFrame* writing = nullptr;
     try {
       if (mesh.present) {
-        writing = &tarvelo_.frame();
+        writing = &mesh_frame_;
         tarvelo::NodeList order{};
         tarvelo::fill_identity(order, mesh_records.nodes.count());
-        tarvelo::write_mesh_file(tarvelo_.frame(), mesh_records, order);
+        tarvelo::write_mesh_file(mesh_frame_, mesh_records, order);
         holds.push_back({writing->data_file_name(),
                          jobcheck::counted(mesh_records.nodes.count(), "node") + " and " +
                              jobcheck::counted(mesh_records.members.count(), "member")});
@@ -237,12 +248,12 @@ class Importer {
                          jobcheck::counted(property_records.count(), "property record")});
       }
     } catch (const common::UnattendedFailure& failed) {
-      result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
-                                   write_failure(failed.code, failed.step)});
+      result_.refuse(Folder::job,
+                     {Severity::fault, writing->data_file_name(), 0,
+                      write_failure(failed.code, failed.step, disk_.take_failure_detail())});
       return false;
     }
-    StagedDisk::Commit commit = disk_.commit();
-    return tell_commit(result_, Folder::job, holds, commit.saved, commit.failed, commit.failure);
+    return tell_commit(result_, Folder::job, holds, disk_.commit());
   }
 
   static std::string load_summary(const briskan::LoadCaseSet& cases) {
@@ -259,9 +270,9 @@ class Importer {
   const common::LaunchBlock& block_;
   fs::path exchange_folder_;
   platform::FileDisk files_;
-  StagedDisk disk_{files_};
+  platform::StagedDisk disk_{files_};
   jobcheck::UnattendedPc machine_;
-  tarvelo::Tarvelo tarvelo_{machine_.pc()};
+  common::ProgramFrame mesh_frame_{machine_.pc(), tarvelo::tarvelo_traits()};
   briskan::Briskan briskan_{machine_.pc()};
   quendol::Quendol quendol_{machine_.pc()};
   ExchangeResult result_;

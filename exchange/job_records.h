@@ -9,7 +9,7 @@
 #include "exchange/list_reading.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace exchange {
 

@@ -6,7 +6,7 @@
 
 #include "exchange/cells.h"
 #include "exchange/exchange_lists.h"
-#include "jobcheck/finding.h"
+#include "jobcheck/finding_list.h"
 
 namespace exchange {
 
@@ -21,7 +21,7 @@ struct ListRecord {
 
 struct ListReading {
   std::vector<ListRecord> records;
-  std::vector<jobcheck::Finding> refusals;  // the list cannot be taken when there are any
+  jobcheck::FindingList refusals;  // the list cannot be taken when there are any
 };
 
 // The records of a list from the bytes of its CSV file, named file in the refusals. The header
@@ -30,7 +30,9 @@ struct ListReading {
 // anywhere, since none of those is ever blank; in the other lists a blank row is a record.
 // Refused, each on the line its row begins on: a damaged quote, a missing, unknown or twice
 // named column, a cell that cannot be its field, a case outside 1 to 8, a load case given
-// twice or after a gap, and a record past the limit of its list.
+// twice or after a gap, and a record past the limit of its list. The bytes are read a cell at
+// a time, and of all that a large file could make large only its longest cell is held, with
+// the records of the list, which its limit bounds, and a screenful of refusals.
 ListReading read_list(std::string_view bytes, const ExchangeList& list, const std::string& file);
 
 }  // namespace exchange

@@ -17,9 +17,8 @@ std::string counted(std::size_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
-std::string findings_summary(const std::vector<Finding>& findings) {
-  std::size_t notes = 0;
-  for (const Finding& finding : findings) notes += finding.severity == Severity::note ? 1 : 0;
+std::string findings_summary(const FindingList& findings) {
+  std::size_t notes = findings.count(Severity::note);
   std::size_t faults = findings.size() - notes;
   std::string summary = faults == 0 ? "no faults" : counted(faults, "fault");
   if (notes > 0) summary += " and " + counted(notes, "note");
@@ -27,13 +26,14 @@ std::string findings_summary(const std::vector<Finding>& findings) {
 }
 
 bool report_job_check(platform::Pc& pc, const std::string& base_path, const std::string& job_name,
-                      const std::vector<Finding>& findings) {
+                      const FindingList& findings) {
   common::Listing listing{"CHK",    "JOB check of the files of: ",
                           job_name, "Job check of " + job_name + ": " + findings_summary(findings),
                           {},       {step::kOpenReport, step::kWriteReport, step::kCloseReport}};
   // A clean job says so: a screen report of no lines would show nothing but its prompt.
   if (findings.empty()) listing.texts.push_back("Nothing found: no faults and no notes.");
-  for (const Finding& finding : findings) listing.texts.push_back(finding_text(finding, ""));
+  std::vector<std::string> texts = finding_texts(findings, "");
+  listing.texts.insert(listing.texts.end(), texts.begin(), texts.end());
   return common::report_listing(pc, base_path, listing);
 }
 

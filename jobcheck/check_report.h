@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jobcheck/finding.h"
+#include "jobcheck/finding_list.h"
 #include "platform/pc.h"
 
 namespace jobcheck {
@@ -15,12 +15,12 @@ namespace jobcheck {
 // a page under a line that sums the list up. A finding longer than a line goes on in the
 // next. False when a failure stopped the report before its end.
 bool report_job_check(platform::Pc& pc, const std::string& base_path, const std::string& job_name,
-                      const std::vector<Finding>& findings);
+                      const FindingList& findings);
 
 // "10 nodes", "1 load case".
 std::string counted(std::size_t count, std::string_view word);
 
 // "2 faults and 1 note", "no faults".
-std::string findings_summary(const std::vector<Finding>& findings);
+std::string findings_summary(const FindingList& findings);
 
 }  // namespace jobcheck

@@ -46,13 +46,4 @@ std::string finding_text(const Finding& finding, std::string_view folder) {
   return one_line(text + finding.message);
 }
 
-int exit_status(const std::vector<Finding>& findings) {
-  int status = 0;
-  for (const Finding& finding : findings) {
-    if (finding.severity == Severity::unreadable) return 2;
-    if (finding.severity == Severity::fault) status = 1;
-  }
-  return status;
-}
-
 }  // namespace jobcheck

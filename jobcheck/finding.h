@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace jobcheck {
 
@@ -24,8 +23,5 @@ struct Finding {
 // file has no line. Always one line: a control character in a name or a record is written
 // as a C escape ("\n", "\x1b").
 std::string finding_text(const Finding& finding, std::string_view folder);
-
-// 0 when nothing but notes was found, 2 when a file could not be read, 1 for other faults.
-int exit_status(const std::vector<Finding>& findings);
 
 }  // namespace jobcheck

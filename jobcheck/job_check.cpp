@@ -9,8 +9,8 @@
 #include "jobcheck/type_findings.h"
 #include "quendol/property_checks.h"
 #include "quendol/quendol_messages.h"
-#include "tarvelo/mesh_checks.h"
-#include "tarvelo/tarvelo_messages.h"
+#include "tarvelo/mesh/mesh_checks.h"
+#include "tarvelo/mesh/tarvelo_messages.h"
 
 namespace jobcheck {
 namespace {
@@ -31,11 +31,14 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
 
 }  // namespace
 
-std::vector<Finding> check_job(const std::filesystem::path& folder,
-                               const common::LaunchBlock& block) {
-  MeshReading mesh = read_mesh(folder, block);
-  LoadReading loads = read_loads(folder, block);
-  PropertyReading properties = read_properties(folder, block);
+FindingList check_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  return check_job(read_job(folder, block));
+}
+
+FindingList check_job(const JobReadings& job) {
+  const MeshReading& mesh = job.mesh;
+  const LoadReading& loads = job.loads;
+  const PropertyReading& properties = job.properties;
 
   std::vector<Finding> findings;
   append(findings, mesh.file.problems);
@@ -78,7 +81,9 @@ std::vector<Finding> check_job(const std::filesystem::path& folder,
                                       "property record"));
     }
   }
-  return findings;
+  FindingList list;
+  list.append(findings);
+  return list;
 }
 
 }  // namespace jobcheck

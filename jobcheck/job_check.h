@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
 #include "common/launch_block.h"
-#include "jobcheck/finding.h"
+#include "jobcheck/finding_list.h"
+#include "jobcheck/job_files.h"
 
 namespace jobcheck {
 
@@ -15,7 +15,8 @@ namespace jobcheck {
 // what one file says of another: member types without a property record, property records no
 // member uses (notes), loads on nodes and members the mesh does not have, and loads or
 // properties in a job without a mesh file.
-std::vector<Finding> check_job(const std::filesystem::path& folder,
-                               const common::LaunchBlock& block);
+FindingList check_job(const std::filesystem::path& folder, const common::LaunchBlock& block);
+// The same check of files already read.
+FindingList check_job(const JobReadings& job);
 
 }  // namespace jobcheck

@@ -11,22 +11,23 @@
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "quendol/quendol.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace jobcheck {
 namespace {
 
 // A file that ends early or a count that is no number stops on the line last read; any
-// other failure on the line after it, or on none when nothing was read.
+// other failure on the line after it, or on none when nothing was read. The disk's own words
+// for it, when it had any, say more than the code's.
 Finding failure_finding(const std::string& name, const common::UnattendedFailure& failed,
-                        int lines_read) {
+                        int lines_read, const std::string& detail) {
   bool on_last = failed.code == platform::failure::kInputPastEnd ||
                  failed.code == platform::failure::kTypeMismatch;
   int line = on_last ? lines_read : lines_read == 0 ? 0 : lines_read + 1;
+  std::string words = detail.empty() ? std::string(platform::failure_words(failed.code)) : detail;
   return Finding{Severity::unreadable, name, line,
-                 "cannot be read: " + std::string(platform::failure_words(failed.code)) +
-                     " (failure " + std::to_string(failed.code) + " at step " +
-                     std::to_string(failed.step) + ")"};
+                 "cannot be read: " + words + " (failure " + std::to_string(failed.code) +
+                     " at step " + std::to_string(failed.step) + ")"};
 }
 
 // Runs a reader of the program on an unattended PC, in the program's frame, and takes down
@@ -55,7 +56,8 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
       file.problems.push_back(Finding{Severity::unreadable, file.name, 0, "the file is missing"});
     } else {
       file.state = FileState::unreadable;
-      file.problems.push_back(failure_finding(file.name, failed, machine.lines_read()));
+      file.problems.push_back(
+          failure_finding(file.name, failed, machine.lines_read(), machine.take_failure_detail()));
     }
   } catch (const common::EndProgram&) {
     // The reader refused the file with a held notice, which says why.
@@ -65,12 +67,10 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   fill_runs(file);
   // What the reader told on its way, by line, before the failure that ended it.
   std::vector<Finding> told;
-  if (!machine.disk_notice().empty()) {
-    told.push_back(Finding{Severity::note, file.name, 0,
-                           "a save that did not finish was undone: the file is as it was "
-                           "before that save"});
+  for (const std::string& notice : machine.disk_notices()) {
+    told.push_back(Finding{Severity::note, file.name, 0, notice});
   }
-  std::vector<HeldNotice> held = machine.take_notices();
+  std::vector<HeldNotice> held = machine.take_held_notices();
   // The refusal is the last notice held, and it names the line at fault, which its reader may
   // have read past to find that the line does not fit.
   if (refused_at > 0 && !held.empty()) held.back().line = refused_at;
@@ -182,6 +182,11 @@ PropertyReading read_properties(const std::filesystem::path& folder,
       [&](common::ProgramFrame& frame) { read_property_file(frame, reading.records, &lines); },
       [&](FileReading& file) { add_run(file, "property record", "Property", lines); });
   return reading;
+}
+
+JobReadings read_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
+  return JobReadings{read_mesh(folder, block), read_loads(folder, block),
+                     read_properties(folder, block)};
 }
 
 }  // namespace jobcheck

@@ -11,8 +11,8 @@
 #include "common/screens/fit_notices.h"
 #include "jobcheck/finding.h"
 #include "quendol/property_file.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace jobcheck {
 
@@ -81,5 +81,13 @@ MeshReading read_mesh(const std::filesystem::path& folder, const common::LaunchB
 LoadReading read_loads(const std::filesystem::path& folder, const common::LaunchBlock& block);
 PropertyReading read_properties(const std::filesystem::path& folder,
                                 const common::LaunchBlock& block);
+
+// A job's three files, each read as above.
+struct JobReadings {
+  MeshReading mesh;
+  LoadReading loads;
+  PropertyReading properties;
+};
+JobReadings read_job(const std::filesystem::path& folder, const common::LaunchBlock& block);
 
 }  // namespace jobcheck

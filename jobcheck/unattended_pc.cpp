@@ -25,9 +25,14 @@ platform::Failure UnattendedPc::open_input(const std::string& name,
   lines_read_ = 0;
   std::unique_ptr<platform::InputChannel> file;
   platform::Failure failed = files_.open_input(name, file);
-  disk_notice_ = files_.take_notice();
+  disk_notices_ = files_.take_notices();
   if (!failed) channel = std::make_unique<common::CountedInput>(std::move(file), lines_read_);
   return failed;
+}
+
+std::string UnattendedPc::take_failure_detail() {
+  std::string said = writes_ ? writes_->take_failure_detail() : "";
+  return said.empty() ? files_.take_failure_detail() : said;
 }
 
 // The check writes nothing.

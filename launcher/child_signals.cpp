@@ -1,5 +1,9 @@
 #include "launcher/child_signals.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 #include <initializer_list>
 
@@ -16,7 +20,7 @@ bool ignored(int signal_number) {
 
 }  // namespace
 
-ChildSignals::ChildSignals() {
+ChildSignals::ChildSignals() : parent_(::getppid()) {
   sigemptyset(&child_mask_);
   sigemptyset(&child_defaults_);
   for (int signal_number : kSignals) {
@@ -37,17 +41,35 @@ ChildSignals::ChildSignals() {
   sigemptyset(&held);
   sigaddset(&held, SIGTERM);
   sigaddset(&held, SIGHUP);
+  sigaddset(&held, SIGCHLD);
   ::sigprocmask(SIG_BLOCK, &held, &previous_mask_);
+}
+
+bool ChildSignals::wait_for(pid_t program, int& wait_status) {
+  sigset_t awaited;
+  sigemptyset(&awaited);
+  sigaddset(&awaited, SIGCHLD);
+  for (int signal_number : {SIGTERM, SIGHUP}) {
+    if (held_here(signal_number)) sigaddset(&awaited, signal_number);
+  }
+  for (;;) {
+    pid_t ended = ::waitpid(program, &wait_status, WNOHANG);
+    if (ended == program) return true;
+    if (ended < 0 && errno != EINTR) return false;
+    int signal_number = ::sigwaitinfo(&awaited, nullptr);
+    if (signal_number <= 0 || signal_number == SIGCHLD) continue;
+    if (stop_request_ == 0) stop_request_ = signal_number;
+    if (::getppid() != parent_) ::kill(program, SIGTERM);
+  }
 }
 
 int ChildSignals::take_stop_request() {
   sigset_t pending;
   sigpending(&pending);
-  int request = 0;
+  int request = stop_request_;
+  stop_request_ = 0;
   for (int signal_number : {SIGTERM, SIGHUP}) {
-    if (!sigismember(&pending, signal_number) || sigismember(&previous_mask_, signal_number)) {
-      continue;
-    }
+    if (!sigismember(&pending, signal_number) || !held_here(signal_number)) continue;
     sigset_t one;
     sigemptyset(&one);
     sigaddset(&one, signal_number);

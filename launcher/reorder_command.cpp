@@ -1,6 +1,8 @@
 #include "launcher/reorder_command.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -9,18 +11,18 @@
 #include "jobcheck/job_files.h"
 #include "jobcheck/unattended_pc.h"
 #include "launcher/launch_request.h"
+#include "launcher/list_output.h"
 #include "platform/failure.h"
 #include "platform/files/file_disk.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/reorder_search.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 namespace launcher {
 namespace {
 
 constexpr int kFailed = 2;
-
-using Clock = std::chrono::steady_clock;
+constexpr std::string_view kLine = "the reorder's line";
 
 // What keeps the mesh from being reordered, in words; empty when nothing does.
 std::string fault_text(const tarvelo::ReorderFault& fault) {
@@ -36,12 +38,16 @@ std::string fault_text(const tarvelo::ReorderFault& fault) {
   return "";
 }
 
-void search_for(tarvelo::ReorderSearch& search, double seconds) {
-  Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(seconds));
-  while (search.searching() && Clock::now() < end) {
-    search.run(std::min<Clock::duration>(tarvelo::kReorderSlice, end - Clock::now()));
+// What the line claims: "proven minimum", or the lower bound, and the clock when it stopped
+// the search before its work was done.
+std::string claim(const tarvelo::ReorderSearch& search, tarvelo::SearchEnd end, double seconds) {
+  std::string text = search.proof_text();
+  if (end == tarvelo::SearchEnd::clock) {
+    char after[32];
+    std::snprintf(after, sizeof after, "%.1f", seconds);
+    text += std::string("; the clock stopped the search after ") + after + " s";
   }
+  return text;
 }
 
 // The mesh file in the new node order, as TARVELO's resequencing writes it, on a PC that
@@ -78,6 +84,7 @@ bool reads_back(const LaunchRequest& launch, const tarvelo::MeshRecords& mesh,
 
 int reorder_command(const std::string& job_path, double seconds, bool write, std::ostream& output,
                     std::ostream& errors) {
+  if (!list_output_open(output, errors, kLine)) return kFailed;
   PreparedLaunch launch = prepare_launch(job_path, 0);
   if (!launch.request) {
     errors << "volmerik: " << launch.refusal << "\n";
@@ -100,19 +107,25 @@ int reorder_command(const std::string& job_path, double seconds, bool write, std
   const tarvelo::MeshRecords& mesh = reading.mesh;
   tarvelo::BandwidthLists lists;
   if (tarvelo::fill_lists(lists, mesh.nodes, mesh.members) != tarvelo::FillResult::filled) {
+    errno = 0;
     output << name << ": bandwidth 0 -> 0 (proven minimum)\n";
-    return 0;
+    return list_written(output, errors, kLine) ? 0 : kFailed;
   }
   if (std::string fault = fault_text(tarvelo::reorder_fault(lists)); !fault.empty()) {
     errors << "volmerik: " << name << ": cannot be reordered: " << fault << "\n";
     return kFailed;
   }
 
-  tarvelo::ReorderSearch search(lists);
-  search_for(search, seconds);
+  tarvelo::ReorderSearch search(lists, tarvelo::search_work(seconds));
+  const auto start = std::chrono::steady_clock::now();
+  tarvelo::SearchEnd end = tarvelo::search_to_the_end(search, tarvelo::clock_limit(seconds));
+  const double searched =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  errno = 0;
   output << name << ": bandwidth " << search.current_bandwidth() << " -> "
-         << search.best().bandwidth << " (" << search.proof_text() << ")\n";
-  output.flush();
+         << search.best().bandwidth << " (" << claim(search, end, searched) << ")\n";
+  // An order the user was not told of is not filed either.
+  if (!list_written(output, errors, kLine)) return kFailed;
   if (!write || !search.improves()) return 0;
 
   // What the reader had to change as it read would be filed for good.

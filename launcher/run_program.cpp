@@ -89,7 +89,7 @@ int spawn(const std::filesystem::path& program, const std::filesystem::path& fol
 }
 
 RunResult run_with_block(const std::filesystem::path& program, const LaunchRequest& request,
-                         const ChildSignals& signals) {
+                         ChildSignals& signals) {
   std::string problem;
   std::unique_ptr<BlockFile> block_file = BlockFile::write(request.block, problem);
   if (!block_file) return RunResult{false, 0, problem};
@@ -101,9 +101,7 @@ RunResult run_with_block(const std::filesystem::path& program, const LaunchReque
   block_file.reset();
 
   int wait_status = 0;
-  while (::waitpid(child, &wait_status, 0) < 0) {
-    if (errno != EINTR) return RunResult{true, 1, ""};
-  }
+  if (!signals.wait_for(child, wait_status)) return RunResult{true, 1, ""};
   RunResult result{true, exit_status(wait_status), ""};
   if (result.status != 0) terminal.put_back_modes();
   if (WIFSIGNALED(wait_status)) {

@@ -21,8 +21,9 @@ std::string killed_notice(std::string_view name, int signal_number);
 
 // Starts the program file with the path of its launch block as its one argument, in the
 // request's folder, on the launcher's terminal, and waits until it ends. The block is in no
-// folder (BlockFile); a program whose launcher is killed meanwhile is asked to stop, as on
-// a hangup, so that it gives the terminal back as it found it. A program that did not end
+// folder (BlockFile); a program whose launcher is killed meanwhile, or is asked to stop once
+// its own parent has gone (ChildSignals::wait_for), is asked to stop, as on a hangup, so
+// that it gives the terminal back as it found it. A program that did not end
 // normally leaves the terminal's modes as they were before it, and one that was killed also
 // the screen reset.
 RunResult run_program(const std::filesystem::path& program, const LaunchRequest& request);

@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "common/suite_version.h"
+#include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
 #include "launcher/exchange_commands.h"
 #include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 namespace launcher {
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
+    "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -32,8 +34,9 @@ constexpr const char* kHelp =
     "  --start PROGRAM JOB  one program on the job, then back to the shell\n"
     "  --check JOB          checks the job's mesh, load and property files, each alone and\n"
     "                       against each other, and lists what it finds on standard output,\n"
-    "                       one finding a line: FILE:LINE: message. Exit status 0: no faults\n"
-    "                       (notes allowed), 1: faults, 2: a file could not be read.\n"
+    "                       one finding a line: FILE:LINE: message; after 20 findings on\n"
+    "                       lines, \"and N more\". Exit status 0: no faults (notes allowed),\n"
+    "                       1: faults, 2: a file could not be read.\n"
     "  --export JOB [FOLDER]\n"
     "                       writes each record list of the job as a CSV file into the folder\n"
     "                       (the job's own when none is given): BRIDGE-nodes.csv,\n"
@@ -42,19 +45,31 @@ constexpr const char* kHelp =
     "  --import JOB [FOLDER]\n"
     "                       reads those files back into the job's files, all or none, and\n"
     "                       then checks the job. Exit status 0: done, 1: refused, with one\n"
-    "                       line FILE:LINE: message for each problem; nothing was written.\n"
+    "                       line FILE:LINE: message for each problem (20 at most, and then\n"
+    "                       \"and N more\"); nothing was written.\n"
     "  --reorder JOB        finds the order of the mesh file's node records with the smallest\n"
-    "                       node bandwidth, as TARVELO's \"r\" does, searching for at most S\n"
-    "                       seconds (2 unless --seconds says otherwise), and prints one line:\n"
+    "                       node bandwidth, as TARVELO's \"r\" does, with the work of S seconds\n"
+    "                       (2 unless --seconds says otherwise; counted, not timed, so the\n"
+    "                       same job gives the same line anywhere), and prints one line:\n"
     "                       BRIDGE.MSH: bandwidth 35 -> 16 (proven minimum), or (lower bound\n"
-    "                       10) when the search ran out of time. --write files a better order\n"
+    "                       10) when the work was done first. --write files a better order\n"
     "                       through the same safe save. Exit status 0, or 2 when the mesh\n"
-    "                       cannot be read, reordered or written.\n"
+    "                       cannot be read, reordered or written, or the line cannot be.\n"
+    "  --analyze JOB        the linear static analysis of the job (--analyse too): each load\n"
+    "                       case, or case N alone, solved by the direct stiffness method, and\n"
+    "                       the report on standard output: the conventions, then for each case\n"
+    "                       the node displacements, the reactions with their sums and the\n"
+    "                       equilibrium error, and the member end forces. --csv writes them\n"
+    "                       to displacements.csv, reactions.csv and member_forces.csv in the\n"
+    "                       folder. Exit status 0: solved, 1: the job cannot be analysed, with\n"
+    "                       one line FILE:LINE: message for each reason (a structure that can\n"
+    "                       move freely among them), 2: a file could not be read or written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
     "A job is a file name such as BRIDGE.JOB; its files lie beside it: BRIDGE.MSH, BRIDGE.LDS,\n"
-    "BRIDGE.PRP. The job file itself need not exist.";
+    "BRIDGE.PRP. The job file itself need not exist. \"--\" ends the options: after it a name\n"
+    "may begin with a dash, as in volmerik -- -B.JOB.";
 
 // Help and version go to output whole, or the caller hears that they did not.
 int show(const std::string& text, std::ostream& output, std::ostream& errors) {
@@ -78,53 +93,110 @@ struct Job {
   int option_digit = 0;
 };
 
+// The operands from arguments[first] on. "--" ends the options, so that an operand after it
+// may begin with a dash; before it, such an argument is an option the form does not take, and
+// there are none.
+std::optional<std::vector<std::string>> operands(const std::vector<std::string>& arguments,
+                                                 std::size_t first) {
+  std::vector<std::string> found;
+  for (std::size_t i = first; i < arguments.size(); ++i) {
+    if (arguments[i] == "--") {
+      found.insert(found.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                   arguments.end());
+      return found;
+    }
+    if (arguments[i].starts_with('-')) return std::nullopt;
+    found.push_back(arguments[i]);
+  }
+  return found;
+}
+
 // JOB [DIGIT]: none when they are not that.
-std::optional<Job> read_job(const std::vector<std::string>& arguments, std::size_t first) {
-  if (arguments.size() <= first || arguments.size() > first + 2) return std::nullopt;
-  std::size_t count = arguments.size() - first;
-  const std::string& path = arguments[first];
-  if (path.empty() || path[0] == '-') return std::nullopt;
-  if (count == 1) return Job{path, 0};
-  const std::string& digit = arguments[first + 1];
+std::optional<Job> read_job(const std::vector<std::string>& given) {
+  if (given.empty() || given.size() > 2 || given[0].empty()) return std::nullopt;
+  if (given.size() == 1) return Job{given[0], 0};
+  const std::string& digit = given[1];
   if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return std::nullopt;
-  return Job{path, digit[0] - '0'};
+  return Job{given[0], digit[0] - '0'};
+}
+
+std::optional<Job> read_job(const std::vector<std::string>& arguments, std::size_t first) {
+  std::optional<std::vector<std::string>> given = operands(arguments, first);
+  return given ? read_job(*given) : std::nullopt;
+}
+
+int usage(std::ostream& errors) {
+  errors << kUsage << "\n";
+  return kUsageStatus;
 }
 
 // OPTION JOB [FOLDER].
 int exchange_entry(Exchange direction, const std::vector<std::string>& arguments,
                    std::ostream& output, std::ostream& errors) {
-  bool sound = arguments.size() == 2 || (arguments.size() == 3 && !arguments[2].empty());
-  if (!sound || arguments[1].empty() || arguments[1][0] == '-') {
-    errors << kUsage << "\n";
-    return kUsageStatus;
-  }
-  return exchange_command(direction, arguments[1], arguments.size() == 3 ? arguments[2] : "",
-                          output, errors);
+  std::optional<std::vector<std::string>> given = operands(arguments, 1);
+  bool sound = given && (given->size() == 1 || (given->size() == 2 && !(*given)[1].empty()));
+  if (!sound || (*given)[0].empty()) return usage(errors);
+  return exchange_command(direction, (*given)[0], given->size() == 2 ? (*given)[1] : "", output,
+                          errors);
 }
 
 // --reorder JOB [--seconds S] [--write], the options in any order, each once.
 int reorder(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
-  std::optional<Job> job;
-  if (arguments.size() >= 2) job = read_job({arguments[0], arguments[1]}, 1);
+  std::vector<std::string> given;
   std::optional<double> seconds;
   bool write = false;
-  bool usable = job.has_value();
-  for (std::size_t i = 2; usable && i < arguments.size(); ++i) {
-    if (arguments[i] == "--write" && !write) {
+  bool options_ended = false;
+  bool usable = true;
+  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || !argument.starts_with('-')) {
+      given.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--write" && !write) {
       write = true;
-    } else if (arguments[i] == "--seconds" && !seconds && i + 1 < arguments.size()) {
+    } else if (argument == "--seconds" && !seconds && i + 1 < arguments.size()) {
       seconds = search_seconds(arguments[++i]);
       usable = seconds.has_value();
     } else {
       usable = false;
     }
   }
-  if (!usable) {
-    errors << kUsage << "\n";
-    return kUsageStatus;
-  }
+  std::optional<Job> job;
+  if (usable && given.size() == 1) job = read_job(given);
+  if (!job) return usage(errors);
   return reorder_command(job->path, seconds.value_or(tarvelo::kReorderSeconds), write, output,
                          errors);
+}
+
+// --analyze JOB [--case N] [--csv FOLDER], the options in any order, each once; "--" ends them.
+int analyse(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::vector<std::string> given;
+  std::optional<int> only_case;
+  std::optional<std::string> csv_folder;
+  bool options_ended = false;
+  bool usable = true;
+  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    bool has_value = i + 1 < arguments.size() && !arguments[i + 1].empty();
+    if (options_ended || !argument.starts_with('-')) {
+      given.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--case" && !only_case && has_value) {
+      const std::string& digit = arguments[++i];
+      usable = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '8';
+      only_case = digit[0] - '0';
+    } else if (argument == "--csv" && !csv_folder && has_value) {
+      csv_folder = arguments[++i];
+    } else {
+      usable = false;
+    }
+  }
+  std::optional<Job> job;
+  if (usable && given.size() == 1) job = read_job(given);
+  if (!job) return usage(errors);
+  return analyse_command(job->path, only_case, csv_folder.value_or(""), output, errors);
 }
 
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
@@ -151,21 +223,25 @@ int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
 }
 
 int menu(const Job& job, ProgramStarter& programs, const OpenConsole& open_console,
-         std::ostream& errors) {
-  try {
-    return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
-  } catch (const platform::Interrupted& interrupted) {
-    return 128 + interrupted.signal_number;
-  } catch (const std::exception& error) {
-    errors << "volmerik: " << error.what() << "\n";
-    return 1;
-  }
+         const RunMenu& run_menu, std::ostream& errors) {
+  auto run = [&] {
+    try {
+      return SuiteMenu(job.path, job.option_digit, programs).run(open_console);
+    } catch (const platform::Interrupted& interrupted) {
+      return 128 + interrupted.signal_number;
+    } catch (const std::exception& error) {
+      errors << "volmerik: " << error.what() << "\n";
+      return 1;
+    }
+  };
+  return run_menu ? run_menu(run) : run();
 }
 
 }  // namespace
 
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& output, std::ostream& errors) {
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors,
+             const RunMenu& run_menu) {
   if (arguments.size() == 1 && arguments[0] == "--help") {
     return show(std::string(kUsage) + "\n" + kHelp, output, errors);
   }
@@ -173,12 +249,14 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
     return show(common::version_line("volmerik"), output, errors);
   }
   if (!arguments.empty() && arguments[0] == "--reorder") return reorder(arguments, output, errors);
+  if (!arguments.empty() && (arguments[0] == "--analyze" || arguments[0] == "--analyse")) {
+    return analyse(arguments, output, errors);
+  }
   if (!arguments.empty() && arguments[0] == "--check") {
-    std::optional<Job> job = read_job(arguments, 1);
-    if (!job || arguments.size() != 2) {
-      errors << kUsage << "\n";
-      return kUsageStatus;
-    }
+    std::optional<std::vector<std::string>> given = operands(arguments, 1);
+    std::optional<Job> job;
+    if (given && given->size() == 1) job = read_job(*given);
+    if (!job) return usage(errors);
     return check_command(job->path, output, errors);
   }
   if (!arguments.empty() && arguments[0] == "--export") {
@@ -191,12 +269,9 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   std::optional<SuiteProgram> program;
   if (one_program && arguments.size() > 1) program = find_program(arguments[1]);
   std::optional<Job> job = read_job(arguments, one_program ? 2 : 0);
-  if (!job || (one_program && !program)) {
-    errors << kUsage << "\n";
-    return kUsageStatus;
-  }
+  if (!job || (one_program && !program)) return usage(errors);
   if (one_program) return start_one(*program, *job, programs, errors);
-  return menu(*job, programs, open_console, errors);
+  return menu(*job, programs, open_console, run_menu, errors);
 }
 
 }  // namespace launcher

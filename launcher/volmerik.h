@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "launcher/console.h"
+#include "launcher/menu_guard.h"
 #include "launcher/program_starter.h"
 
 namespace launcher {
@@ -19,11 +20,16 @@ namespace launcher {
 //   --reorder JOB [--seconds S] [--write]
 //                                the mesh's node order of the smallest bandwidth, on output;
 //                                filed with --write
+//   --analyze JOB [--case N] [--csv FOLDER]
+//                                the job's linear static analysis, its report on output, the
+//                                results into CSV files in the folder (--analyse too)
 //   --help                       what these are, on output
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a
 // SIGTERM or SIGHUP that came while a program ran 128 + its number once the program ended.
+// The menu runs through run_menu when there is one (keep_terminal_for), else in place.
 int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs,
-             const OpenConsole& open_console, std::ostream& output, std::ostream& errors);
+             const OpenConsole& open_console, std::ostream& output, std::ostream& errors,
+             const RunMenu& run_menu = {});
 
 }  // namespace launcher

@@ -1,41 +1,38 @@
 #include "platform/failure.h"
 
-#include <array>
 #include <cctype>
 #include <cerrno>
+#include <iterator>
 
 namespace platform {
 namespace {
-
-namespace f = failure;
 
 struct FailureText {
   Failure code;
   std::string_view words;          // "the file ends before its records do"
   std::string_view written_words;  // for a file being written, where they differ
-  // The error handler shows the words beside the code; the other codes have a prompt of
-  // their own, or their code and step say enough there.
   bool beside_code;
 };
 
-constexpr std::array<FailureText, 12> kFailureTexts = {{
-    {f::kTypeMismatch, "no number where a count belongs", "", false},
-    {f::kFileNotFound, "no such file: it or its folder is gone", "", true},
-    {f::kDeviceIo, "input/output error", "", false},
-    {f::kDiskFull, "the disk is full", "", false},
-    {f::kInputPastEnd, "the file ends before its records do", "", false},
-    {f::kBadFileName, "not a usable file name", "", false},
-    {f::kTooManyFiles, "too many open files", "", false},
-    {f::kDeviceUnavailable, "the device is not there", "", true},
-    {f::kPermissionDenied, "permission denied", "the disk or the file is write-protected", false},
-    {f::kDiskNotReady, "the disk is not ready", "", false},
-    {f::kPathFileAccess, "not a regular file: a folder, device or pipe", "", true},
-    {f::kPathNotFound, "a folder on its way is missing, or links loop", "", true},
-}};
+#define PLATFORM_FAILURE_TEXT(name, code, words, written_words, beside_code) \
+  FailureText{code, words, written_words, beside_code},
+constexpr FailureText kFailureTexts[] = {PLATFORM_FAILURES(PLATFORM_FAILURE_TEXT)};
+#undef PLATFORM_FAILURE_TEXT
+
+// A number given to two names would tell one failure in the words of another.
+constexpr bool each_code_once() {
+  for (std::size_t i = 0; i < std::size(kFailureTexts); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kFailureTexts); ++j) {
+      if (kFailureTexts[i].code == kFailureTexts[j].code) return false;
+    }
+  }
+  return true;
+}
+static_assert(each_code_once());
 
 const FailureText* text_of(Failure code) {
   for (const FailureText& text : kFailureTexts) {
-    if (text.code == code) return &text;
+    if (text.code == code && !text.words.empty()) return &text;
   }
   return nullptr;
 }

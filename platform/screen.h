@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,7 +62,11 @@ class TextScreen {
   void beep() { ++beeps_; }
   int beeps() const { return beeps_; }
 
-  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  // Rows 1 to 25, columns 1 to 80.
+  const Cell& cell(int row, int column) const {
+    assert(on_screen(row, column));
+    return cells_[index(row, column)];
+  }
   // One row as its 80 bytes, or a stretch of it.
   std::string row_text(int row) const;
   std::string text_at(int row, int column, int length) const;
@@ -81,6 +86,9 @@ class TextScreen {
 
  private:
   static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+  static bool on_screen(int row, int column) {
+    return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+  }
   void put_at_cursor(std::uint8_t character);
   void scroll_up();
 

@@ -3,27 +3,14 @@
 #include "common/control.h"
 #include "common/screens/editing_pass.h"
 #include "common/screens/prompts.h"
-#include "tarvelo/bandwidth_dialog.h"
-#include "tarvelo/mesh_checks.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/mesh_reports.h"
-#include "tarvelo/reorder_dialog.h"
-#include "tarvelo/steps.h"
-#include "tarvelo/tarvelo_messages.h"
-#include "tarvelo/viewmesh.h"
+#include "tarvelo/bandwidth/bandwidth_dialog.h"
+#include "tarvelo/mesh/mesh_checks.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/mesh_reports.h"
+#include "tarvelo/reorder/reorder_dialog.h"
+#include "tarvelo/viewmesh/viewmesh.h"
 
 namespace tarvelo {
-
-const common::ProgramTraits& tarvelo_traits() {
-  static const common::ProgramTraits kTraits{
-      "TARVELO",
-      "TARVELO  node and member MESH editor",
-      "MSH",
-      tarvelo_messages(),
-      {"Do you want to continue? Y/N ", message::kNewFile, step::kOpenMeshFile},
-  };
-  return kTraits;
-}
 
 Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, tarvelo_traits()) {
   fill_identity(write_order_, kNodeLimit);
@@ -54,11 +41,15 @@ void Tarvelo::write_mesh() {
   write_mesh_file(frame_, mesh_, order);
 }
 
+void Tarvelo::write_and_read_back() {
+  write_mesh();
+  reread_mesh();
+}
+
 void Tarvelo::reread_mesh() {
   platform::Pc& pc = frame_.pc();
   pc.screen.clear();
   common::fast_print(pc, 15, 25, "Wait - Reading " + frame_.data_file_name() + " from Disk");
-  frame_.errors().arm();
   read_mesh_file(frame_, mesh_);
   frame_.messages().tell_fit_notices();
 }
@@ -129,7 +120,7 @@ void Tarvelo::minimize_bandwidth() {
 }
 
 void Tarvelo::reorder_nodes() {
-  run_reorder_dialog(*this);
+  run_reorder_dialog(*this, viewer_mode_.mode);
 }
 
 void Tarvelo::view_mesh() {

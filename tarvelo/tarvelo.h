@@ -3,18 +3,16 @@
 #include "common/launch_block.h"
 #include "common/program_frame.h"
 #include "common/record_kind.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/mesh_records.h"
-#include "tarvelo/viewmesh_mode.h"
+#include "tarvelo/bandwidth/mesh_resequencing.h"
+#include "tarvelo/mesh/mesh_records.h"
+#include "tarvelo/mesh/node_lists.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tarvelo/viewmesh/viewmesh_mode.h"
 
 namespace tarvelo {
 
-// What makes TARVELO itself in the frame the programs share: its name, banner, data file
-// letters, messages and the texts of its error handler.
-const common::ProgramTraits& tarvelo_traits();
-
 // TARVELO: the nodes and members of a job's structure.
-class Tarvelo : public common::Program {
+class Tarvelo : public common::Program, public MeshResequencing {
  public:
   explicit Tarvelo(platform::Pc& pc);
 
@@ -25,12 +23,12 @@ class Tarvelo : public common::Program {
   void start_new_job() override;
   void main_menu() override;
 
-  const MeshRecords& mesh() const { return mesh_; }
+  platform::Pc& dialog_pc() override { return frame_.pc(); }
+  const MeshRecords& mesh() const override { return mesh_; }
   const ViewerMode& viewer_mode() const { return viewer_mode_; }
 
-  // For each place of the mesh file, the node line written there: the identity, but for the
-  // order a resequencing sets for the write that follows it.
-  NodeList& write_order() { return write_order_; }
+  NodeList& write_order() override { return write_order_; }
+  void write_and_read_back() override;
   // Writes the mesh file in the write order, which is then the identity again.
   void write_mesh();
   // Reads the mesh file again as at start-up, so that the node lines take the file's order.

@@ -22,8 +22,7 @@ std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int 
   std::unique_ptr<platform::InputChannel> file;
   platform::Disk& disk = frame.pc().disk;
   frame.errors().attempt(step, [&] { return disk.open_input(frame.data_file_name(), file); });
-  std::string notice = disk.take_notice();
-  if (!notice.empty()) frame.messages().held_notice(notice);
+  for (const std::string& notice : disk.take_notices()) frame.messages().held_notice(notice);
   return file;
 }
 

@@ -34,9 +34,9 @@ class CountedInput : public platform::InputChannel {
   int lines_read_ = 0;
 };
 
-// The program's data file opened for reading, under the error handler. A file that the disk
-// first put back as it was before a save that did not finish is said so, held on the
-// status line.
+// The program's data file opened for reading, under the error handler. What the disk did or
+// found as it opened it (a file put back as it was before a save that did not finish, a
+// journal of its name that is not used) is said, a held notice each on the status line.
 std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step);
 
 // The next line of a data file, the reading under the error handler: a view that holds until

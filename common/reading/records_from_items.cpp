@@ -1,6 +1,7 @@
 #include "common/reading/records_from_items.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,9 @@ std::string blank_control_characters(std::string text) {
 
 void add_record(RecordList& records, std::span<const FileItem> items, std::string_view kind_name,
                 MessageRoutine& messages) {
+  // On a full list the record would land in the spare line after the last, and the count
+  // would keep it out unseen.
+  assert(records.count() < records.limit());
   int number = records.count() + 1;
   RecordLine& line = records.record(number);
   line = blank_line();

@@ -164,7 +164,6 @@ void run_report(platform::Pc& pc, ErrorHandler& errors, std::string_view base_na
 
 void write_report(platform::Pc& pc, ErrorHandler& errors, const ReportOutput& output,
                   const Report& report) {
-  errors.arm();
   errors.write_step([&] {
     ReportWriter writer(pc, errors, output, report.steps);
     writer.open();

@@ -1,5 +1,8 @@
 #include "common/screens/checking_pass.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "common/screens/prompts.h"
 #include "common/text/number_text.h"
 
@@ -22,6 +25,10 @@ void CheckingPass::record(int number) {
 }
 
 void CheckingPass::list(const RecordList& records, const std::vector<RecordFinding>& findings) {
+  // A finding out of order, or of no record of the list, would be passed over unshown.
+  assert(std::ranges::is_sorted(findings, {}, &RecordFinding::record));
+  assert(findings.empty() ||
+         (findings.front().record >= 1 && findings.back().record <= records.count()));
   auto next = findings.begin();
   for (int i = 1; i <= records.count(); ++i) {
     record(i);

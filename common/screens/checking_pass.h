@@ -33,7 +33,7 @@ class CheckingPass {
   // One finding: the message through the cursor entry.
   void finding(int code, int record_number) { messages_.at_cursor(code, record_number); }
   // The records of the list, each number shown in turn with its findings after it; the
-  // findings are in record order.
+  // findings must be in record order, each of a record of the list.
   void list(const RecordList& records, const std::vector<RecordFinding>& findings);
   // "Press ANY key to continue ..." when anything was found.
   void end();

@@ -1,5 +1,7 @@
 #include "common/screens/messages.h"
 
+#include <cassert>
+
 #include "common/screens/prompts.h"
 #include "common/text/number_text.h"
 
@@ -45,6 +47,7 @@ void MessageRoutine::show(int code, int record_number, bool line_end) {
     if (entry.held) hold();
     return;
   }
+  assert(!"a message code that the program's table does not have");
 }
 
 void MessageRoutine::held_notice(std::string_view text) {

@@ -35,8 +35,8 @@ struct MessageTable {
 
 inline constexpr double kHoldSeconds = 5.0;
 
-// The message routine: prints the message a code selects and sets the error flag. Record
-// messages end their line; the others do not. A held message stays 5 seconds, then the
+// The message routine: prints the message a code of its table selects and sets the error flag.
+// Record messages end their line; the others do not. A held message stays 5 seconds, then the
 // status line is cleared.
 class MessageRoutine {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -172,6 +173,7 @@ std::string text_of(std::size_t room, Put put) {
 }  // namespace
 
 DecimalDigits decimal_digits(float magnitude, int significant) {
+  assert(std::isfinite(magnitude) && magnitude >= 0 && significant >= 1);
   if (std::optional<ShortDecimal> exact = short_exact_decimal(magnitude)) {
     int length = digit_count(exact->digits);
     if (length <= significant) return without_trailing_zeros(exact->digits, exact->exponent);

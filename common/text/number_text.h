@@ -13,8 +13,8 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
-// The exact value of the single-precision magnitude rounded to that many significant digits,
-// a dropped digit of 5 or more rounding up.
+// The exact value of the single-precision magnitude (finite, not below 0) rounded to that many
+// significant digits (1 or more), a dropped digit of 5 or more rounding up.
 DecimalDigits decimal_digits(float magnitude, int significant);
 
 // The two ways of writing digits: 1200, 10.5, .0012345 / 1.2345E-04.

@@ -7,8 +7,11 @@ namespace common {
 
 DataFileOutput::DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps)
     : errors_(frame.errors()), steps_(steps) {
-  errors_.attempt(steps_.open,
-                  [&] { return frame.pc().disk.open_output(frame.data_file_name(), file_); });
+  platform::Disk& disk = frame.pc().disk;
+  errors_.attempt(steps_.open, [&] { return disk.open_output(frame.data_file_name(), file_); });
+  // What the disk did or found as it opened the file, told as when the file is read: a new
+  // file that a killed save left under its spare name, say.
+  for (const std::string& notice : disk.take_notices()) frame.messages().held_notice(notice);
 }
 
 void DataFileOutput::line(std::string_view text) {
@@ -43,7 +46,6 @@ void write_data_file(ProgramFrame& frame, const DataFileSteps& steps,
     fast_print(pc, 10, 25, "Wait - Writing Data to Disk");
   };
   if (restart == WriteRestart::at_opening) notice();
-  frame.errors().arm();
   frame.errors().write_step([&] {
     if (restart == WriteRestart::at_notice) notice();
     DataFileOutput file(frame, steps);

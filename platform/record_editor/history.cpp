@@ -1,6 +1,7 @@
 #include "platform/record_editor/history.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace platform::record_editor {
 LineBook::LineBook(std::span<RecordLine> lines, int limit, int in_use)
@@ -9,6 +10,7 @@ LineBook::LineBook(std::span<RecordLine> lines, int limit, int in_use)
       in_use_(limit_ < 2 ? limit_ : std::clamp(in_use, 2, limit_)) {}
 
 RecordLine& LineBook::edit(int n) {
+  assert(n >= 1 && n < limit_);
   if (pending_line_ && *pending_line_ != n) commit();
   if (!pending_line_) {
     pending_line_ = n;

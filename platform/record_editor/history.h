@@ -21,8 +21,8 @@ class LineBook {
   int last_line() const { return in_use_ - 1; }
   const RecordLine& line(int n) const { return lines_[static_cast<std::size_t>(n)]; }
 
-  // The line to change in place. Changes to one line, until another line is touched or
-  // commit() is called, make one step.
+  // The line to change in place, 1 to limit - 1. Changes to one line, until another line is
+  // touched or commit() is called, make one step.
   RecordLine& edit(int n);
   void commit();
 

@@ -7,19 +7,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "platform/stop_request.h"
 #include "platform/terminal/present_steps.h"
 
 namespace platform::terminal {
 namespace {
 
-// Short enough that Esc does not feel slow, long enough for a sequence to arrive whole.
-constexpr int kEscapeDelayMs = 50;
 constexpr int kMostSteps = 3;
 
 // Only the character set is taken from the user's locale: it says whether the terminal shows
@@ -56,6 +57,8 @@ void teach_sequences() {
 CursesScreen::CursesScreen() {
   // Keys from a file would end in an input that is always ready and never gives a key.
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    // A terminal hung up while a program ran is a hangup, whichever process heard of it first.
+    if (errno == EIO) throw platform::Interrupted{SIGHUP};
     throw std::runtime_error("the screen and the keyboard must be a terminal");
   }
   take_locale();
@@ -78,7 +81,9 @@ CursesScreen::CursesScreen() {
     give_back_signals();
     throw unusable_terminal();
   }
-  if (std::getenv("ESCDELAY") == nullptr) ::set_escdelay(kEscapeDelayMs);
+  // A sequence that comes whole is matched at once; one that does not reaches the key decoder
+  // byte by byte, which waits after an Esc itself (ESCDELAY included): one wait, not two.
+  ::set_escdelay(0);
   ::raw();
   ::noecho();
   ::nonl();

@@ -152,6 +152,24 @@ int curses_code(Key key) {
   return 0;
 }
 
+double sequence_wait_setting(const char* escdelay) {
+  constexpr int kMostMilliseconds = 10000;
+  if (escdelay == nullptr || *escdelay == '\0') return KeyDecoder::kSequenceWait;
+  int milliseconds = 0;
+  for (const char* digit = escdelay; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') return KeyDecoder::kSequenceWait;
+    milliseconds = milliseconds * 10 + (*digit - '0');
+    if (milliseconds > kMostMilliseconds) return KeyDecoder::kSequenceWait;
+  }
+  return milliseconds / 1000.0;
+}
+
+std::optional<double> KeyDecoder::escape_wait(bool escape_digits) const {
+  if (!pending()) return std::nullopt;
+  if (escape_.size() > 1 || escape_digits) return kEscapeWait;
+  return sequence_wait_;
+}
+
 void KeyDecoder::feed_character(char32_t character) {
   if (pending()) {
     escape_character(character);

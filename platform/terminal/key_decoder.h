@@ -24,14 +24,19 @@ const std::vector<KeySequence>& key_sequences();
 // ncurses the sequences above.
 int curses_code(Key key);
 
+// The wait for the rest of a key's sequence that ESCDELAY sets, in milliseconds as ncurses
+// reads it (0 to 10000); the decoder's own where it is not set or is no such number.
+double sequence_wait_setting(const char* escdelay);
+
 // Turns what ncurses reads (characters, and key codes in keypad mode) into PC keys. Escape
 // sequences that reach it byte by byte (unknown to the terminal description, or split on a
 // slow line) are decoded here. Esc followed by a digit gives F1 to F10, as in terminal file
-// managers, because desktop terminals keep some function keys for themselves; so a lone Esc
-// is only known to be one when nothing has followed it for kEscapeWait seconds. The decoder
-// reads no clock: its owner calls time_out() once that wait has passed. Where a digit after
-// Esc means nothing, the owner waits for a lone Esc only kSequenceWait, as long as the rest
-// of a sequence takes to follow its Esc; a sequence under way has the whole wait.
+// managers, because desktop terminals keep some function keys for themselves; so where a digit
+// after Esc makes a function key (the record editor), a lone Esc is only known to be one when
+// nothing has followed it for kEscapeWait seconds. Elsewhere it waits only for the rest of a
+// key's sequence: the sequence wait, ESCDELAY's milliseconds where that is set. A sequence
+// under way has the whole wait. The decoder reads no clock: it says how long an Esc waits,
+// and its owner calls time_out() once that wait has passed.
 //
 // What the terminal sends in answer to a question (ESC [ ? ... and a final byte) is no key:
 // it is kept apart as a report.
@@ -40,14 +45,17 @@ class KeyDecoder {
   static constexpr double kEscapeWait = 1.0;
   static constexpr double kSequenceWait = 0.05;
 
+  explicit KeyDecoder(double sequence_wait = kSequenceWait) : sequence_wait_(sequence_wait) {}
+
   void feed_character(char32_t character);
   void feed_key_code(int code);
   void time_out();
 
   // An Esc waits for what follows it.
   bool pending() const { return !escape_.empty(); }
-  // Only the Esc has come yet, nothing of a sequence.
-  bool lone_escape() const { return escape_.size() == 1; }
+  // How long, from the Esc, the decoder waits before time_out(); none while no Esc waits.
+  // ESCAPE_DIGITS: a digit after Esc makes a function key here.
+  std::optional<double> escape_wait(bool escape_digits) const;
   // Counts the waits begun, so the owner can start its timer afresh for each.
   int waits_begun() const { return waits_begun_; }
 
@@ -63,6 +71,7 @@ class KeyDecoder {
   void begin_escape();
   void flush_escape();
 
+  double sequence_wait_;
   std::u32string escape_;  // Esc and what followed it so far
   std::deque<Key> keys_;
   std::deque<std::string> reports_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,12 @@ std::FILE* create_new(const std::string& name) {
   std::FILE* file = ::fdopen(descriptor, "wb");
   if (file == nullptr) ::close(descriptor);
   return file;
+}
+
+// Anything of that name, a link that leads nowhere included.
+bool named(const std::string& name) {
+  struct stat status {};
+  return ::lstat(name.c_str(), &status) == 0;
 }
 
 bool write_text(const std::string& text, std::FILE* file) {
@@ -95,8 +102,11 @@ std::optional<std::string> capture_screen(const display::Display& display,
                                           const TextScreen& screen) {
   const bool graphics = display.in_graphics();
   for (int number = 1; number <= kMostCaptures; ++number) {
-    std::string name =
-        display.capture_stem() + "-" + std::to_string(number) + (graphics ? ".png" : ".txt");
+    std::string numbered = display.capture_stem() + "-" + std::to_string(number);
+    // Pictures and text screens are numbered in one sequence: a number is free only when
+    // neither name has it.
+    if (named(numbered + (graphics ? ".txt" : ".png"))) continue;
+    std::string name = numbered + (graphics ? ".png" : ".txt");
     std::FILE* file = create_new(name);
     if (file == nullptr) {
       if (errno == EEXIST) continue;

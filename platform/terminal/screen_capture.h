@@ -26,8 +26,9 @@ PixelsPerUnit png_pixels_per_unit(const display::GraphicsMode& mode);
 std::string screen_text_utf8(const TextScreen& screen);
 
 // Saves what the screen shows (the graphics screen while a program draws, else the text
-// screen) under the display's capture stem and the first number that names no file yet, so
-// that no capture replaces another. The file's name, or none when nothing could be written.
+// screen) under the display's capture stem and the first number that names no capture yet,
+// of either kind, so that no capture replaces another and the two kinds count as one. The
+// file's name, or none when nothing could be written.
 std::optional<std::string> capture_screen(const display::Display& display,
                                           const TextScreen& screen);
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -60,8 +61,8 @@ struct Terminal::State : Keyboard, Clock {
   TerminalDisplayProbe probe;
   display::Display display{probe};
   Pc pc{screen, *this, *this, disk, display};
-  KeyDecoder decoder;
-  double escape_wait = KeyDecoder::kSequenceWait;
+  KeyDecoder decoder{sequence_wait_setting(std::getenv("ESCDELAY"))};
+  bool escape_digits = false;
   std::optional<double> escape_since;
   std::string notice;
   std::optional<double> notice_deadline;
@@ -70,11 +71,11 @@ struct Terminal::State : Keyboard, Clock {
   bool awaited = false;
   GraphicsAnswers answers;
 
-  Key wait_key() override { return next_key(KeyDecoder::kSequenceWait); }
-  Key wait_key_with_escape_digits() override { return next_key(KeyDecoder::kEscapeWait); }
+  Key wait_key() override { return next_key(false); }
+  Key wait_key_with_escape_digits() override { return next_key(true); }
 
-  Key next_key(double wait_after_escape) {
-    escape_wait = wait_after_escape;
+  Key next_key(bool digits_after_escape) {
+    escape_digits = digits_after_escape;
     for (;;) {
       take_input();
       if (auto key = decoder.take()) {
@@ -88,7 +89,7 @@ struct Terminal::State : Keyboard, Clock {
 
   // A wait that is over at once: the screen presented, signals and a lone Esc answered.
   std::optional<Key> poll_key() override {
-    escape_wait = KeyDecoder::kSequenceWait;
+    escape_digits = false;
     wait_until(now());
     while (auto key = decoder.take()) {
       if (*key != keys::kF12) return key;
@@ -134,8 +135,9 @@ struct Terminal::State : Keyboard, Clock {
   }
 
   std::optional<double> escape_deadline() const {
-    if (!escape_since) return std::nullopt;
-    return *escape_since + (decoder.lone_escape() ? escape_wait : KeyDecoder::kEscapeWait);
+    std::optional<double> wait = decoder.escape_wait(escape_digits);
+    if (!escape_since || !wait) return std::nullopt;
+    return *escape_since + *wait;
   }
 
   // Once, when the program first opens its graphics screen; the answers come in among the

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/record_line.h"
-#include "tarvelo/bandwidth.h"
+#include "tarvelo/bandwidth/bandwidth.h"
 
 namespace {
 

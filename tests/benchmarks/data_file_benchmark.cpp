@@ -16,14 +16,14 @@
 #include "common/program_frame.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
 #include "tests/benchmarks/job_at_limits.h"
-#include "tests/fuzz/support/memory_pc.h"
-#include "tests/fuzz/support/mesh_in_list_order.h"
-#include "tests/fuzz/support/round_trip.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/memory_pc.h"
+#include "tests/support/mesh_in_list_order.h"
 #include "tests/support/program_run.h"
+#include "tests/support/round_trip.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::string file_at_limits(const std::string& extension) {
 }
 
 // The file at the limits put in memory as the data file of the frame: its bytes.
-std::string put_file_at_limits(fuzz_support::StartedFrame& job, const std::string& extension) {
+std::string put_file_at_limits(test_support::StartedFrame& job, const std::string& extension) {
   std::string bytes = file_at_limits(extension);
   job.machine().disk().put(job.frame().data_file_name(), bytes);
   return bytes;
@@ -84,7 +84,7 @@ struct DataFile {
 
 template <class Records>
 void read_each_time(benchmark::State& state, const DataFile<Records>& file) {
-  fuzz_support::StartedFrame job(file.traits());
+  test_support::StartedFrame job(file.traits());
   const std::string bytes = put_file_at_limits(job, file.extension);
   Records records;
   for (auto _ : state) file.read(job.frame(), records);
@@ -93,7 +93,7 @@ void read_each_time(benchmark::State& state, const DataFile<Records>& file) {
 
 template <class Records>
 void write_each_time(benchmark::State& state, const DataFile<Records>& file) {
-  fuzz_support::StartedFrame job(file.traits());
+  test_support::StartedFrame job(file.traits());
   const std::string bytes = put_file_at_limits(job, file.extension);
   Records records;
   file.read(job.frame(), records);
@@ -107,7 +107,7 @@ const DataFile<tarvelo::MeshRecords> kMeshFile{
       tarvelo::read_mesh_file(frame, mesh);
     },
     [](common::ProgramFrame& frame, tarvelo::MeshRecords& mesh) {
-      fuzz_support::write_mesh_in_list_order(frame, mesh);
+      test_support::write_mesh_in_list_order(frame, mesh);
     }};
 const DataFile<briskan::LoadCaseSet> kLoadFile{
     "LDS", briskan::briskan_traits,

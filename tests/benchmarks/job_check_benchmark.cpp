@@ -13,7 +13,7 @@ void BM_CheckJobAtTheLimits(benchmark::State& state) {
   benchmarks::write_job_at_limits(folder.path());
   common::LaunchBlock block = *common::LaunchBlock::build(" 0", "LIMITS.JOB");
   for (auto _ : state) {
-    std::vector<jobcheck::Finding> findings = jobcheck::check_job(folder.path(), block);
+    jobcheck::FindingList findings = jobcheck::check_job(folder.path(), block);
     if (!findings.empty()) state.SkipWithError("the job at the limits is not clean");
     benchmark::DoNotOptimize(findings);
   }

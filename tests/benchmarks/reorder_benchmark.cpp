@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/candidate_orders.h"
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/reorder/candidate_orders.h"
+#include "tarvelo/reorder/reorder_search.h"
 #include "tests/support/structures.h"
 
 // The bandwidths "r" finds against those of "m", and the time it takes. The figures come as
 // counters: as read, "m" after one pass and after ten (the order its last step leaves), each
-// candidate method, then "r" with its lower bound, whether that is proven, and its seconds.
+// candidate method, then "r" with its lower bound, whether that is proven, the share of its
+// work it needed, and its seconds. The work is "r"'s own unless REORDER_SECONDS says
+// otherwise; being work, the bandwidths and proofs are the same on any machine, only the
+// seconds are not.
 namespace {
 
 using test_support::Structure;
@@ -22,11 +25,11 @@ tarvelo::BandwidthLists lists_of(const Structure& structure) {
                                        test_support::shuffled_order(structure.node_count()));
 }
 
-// The search's time limit: 2 s as in the dialog, less where the test run only proves that the
-// benchmark runs.
+// The search's work: as in the dialog, less where the test run only proves that the benchmark
+// runs.
 double search_seconds() {
   const char* given = std::getenv("REORDER_SECONDS");
-  return given != nullptr ? std::atof(given) : 2.0;
+  return given != nullptr ? std::atof(given) : tarvelo::kReorderSeconds;
 }
 
 int after_passes(const tarvelo::BandwidthLists& start, int passes) {
@@ -40,14 +43,9 @@ int after_passes(const tarvelo::BandwidthLists& start, int passes) {
   return tarvelo::measure(lists).bandwidth;
 }
 
-// Until proven or out of time, in the dialog's slices.
-void search(tarvelo::ReorderSearch& reorder, double seconds) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(seconds));
-  while (reorder.searching() && Clock::now() < end) {
-    reorder.run(std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(50)));
-  }
+// Until proven or its work is done, in the dialog's slices.
+void search(tarvelo::ReorderSearch& reorder) {
+  tarvelo::search_to_the_end(reorder, tarvelo::clock_limit(search_seconds()));
 }
 
 void figures(benchmark::State& state, const Structure& structure) {
@@ -55,8 +53,8 @@ void figures(benchmark::State& state, const Structure& structure) {
   double seconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    tarvelo::ReorderSearch reorder(lists);
-    search(reorder, search_seconds());
+    tarvelo::ReorderSearch reorder(lists, tarvelo::search_work(search_seconds()));
+    search(reorder);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["nodes"] = lists.node_count;
     state.counters["members"] = lists.member_count;
@@ -71,6 +69,7 @@ void figures(benchmark::State& state, const Structure& structure) {
     state.counters["r"] = reorder.best().bandwidth;
     state.counters["bound"] = reorder.lower_bound();
     state.counters["proven"] = reorder.proven() ? 1 : 0;
+    state.counters["work_pct"] = reorder.percent_done();
     state.counters["seconds"] = seconds;
   }
 }
@@ -95,6 +94,13 @@ const std::vector<Structure>& structures() {
       test_support::scattered(100, 250, 7),
       test_support::scattered(128, 256, 3),
       test_support::scattered(40, 100, 5),
+      // Of the size of many a real frame: a few dozen nodes, a hundred members or more.
+      test_support::grid(7, 7),
+      test_support::plate_with_hole(6, 2),
+      test_support::cylinder(8, 6),
+      test_support::space_frame(3, 3, 4),
+      test_support::scattered(48, 176, 2),
+      test_support::scattered(48, 176, 4),
   };
   return all;
 }
@@ -113,8 +119,8 @@ void one_pass(benchmark::State& state, const Structure& structure) {
 void reorder(benchmark::State& state, const Structure& structure) {
   const tarvelo::BandwidthLists lists = lists_of(structure);
   for (auto _ : state) {
-    tarvelo::ReorderSearch reorder(lists);
-    search(reorder, search_seconds());
+    tarvelo::ReorderSearch reorder(lists, tarvelo::search_work(search_seconds()));
+    search(reorder);
     benchmark::DoNotOptimize(reorder.best());
   }
 }

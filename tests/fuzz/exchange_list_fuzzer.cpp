@@ -13,7 +13,7 @@
 #include "exchange/cells.h"
 #include "exchange/job_records.h"
 #include "exchange/list_writing.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const ExchangeList& list = *lists()[data[0] % lists().size()];
   std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  fuzz_support::StartedFrame started(briskan::briskan_traits());
+  test_support::StartedFrame started(briskan::briskan_traits());
   common::MessageRoutine& messages = started.frame().messages();
 
   exchange::ReadList first{&list, "LIST.csv", exchange::read_list(bytes, list, "LIST.csv")};
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string filed = written(list, taken);
 
   exchange::ReadList again{&list, "LIST.csv", exchange::read_list(filed, list, "LIST.csv")};
-  if (!again.reading.refusals.empty()) fuzz_support::fault("the written list is refused");
-  if (records_of(again, messages) != taken) fuzz_support::fault("the records read back differ");
+  if (!again.reading.refusals.empty()) test_support::fault("the written list is refused");
+  if (records_of(again, messages) != taken) test_support::fault("the records read back differ");
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/launch_block.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void check_fields(const LaunchBlock& block) {
                block.option_text().size() <= LaunchBlock::kOptionTextSize &&
                block.spare_text_1().size() <= LaunchBlock::kSpareTextSize &&
                block.spare_text_2().size() <= LaunchBlock::kSpareTextSize;
-  if (!sound) fuzz_support::fault("a text or the digit outside its field");
+  if (!sound) test_support::fault("a text or the digit outside its field");
 }
 
 // The job's name as the menu program wrote it: up to its NUL.
@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       built->spare_text_1() != block.spare_text_1() ||
       built->spare_text_2() != block.spare_text_2() ||
       built->option_digit() != block.option_digit()) {
-    fuzz_support::fault("the built block reads back other texts");
+    test_support::fault("the built block reads back other texts");
   }
   std::optional<LaunchBlock> rebuilt = LaunchBlock::build(
       built->option_text(), job_name(*built), built->spare_text_1(), built->spare_text_2());
   if (!rebuilt || rebuilt->bytes() != built->bytes())
-    fuzz_support::fault("built again, the bytes differ");
+    test_support::fault("built again, the bytes differ");
   return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "briskan/briskan.h"
 #include "briskan/load_file.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool same_cases(const LoadCaseSet& a, const LoadCaseSet& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::check_round_trip<LoadCaseSet>(
+  test_support::check_round_trip<LoadCaseSet>(
       std::string_view(reinterpret_cast<const char*>(data), size), briskan::briskan_traits(),
       [](common::ProgramFrame& frame, LoadCaseSet& cases) {
         briskan::read_load_file(frame, cases);

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
-#include "tests/fuzz/support/mesh_in_list_order.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tests/support/mesh_in_list_order.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ bool same_mesh(const MeshRecords& a, const MeshRecords& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_support::check_round_trip<MeshRecords>(
+  test_support::check_round_trip<MeshRecords>(
       std::string_view(reinterpret_cast<const char*>(data), size), tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      fuzz_support::write_mesh_in_list_order, same_mesh);
+      test_support::write_mesh_in_list_order, same_mesh);
   return 0;
 }

@@ -4,11 +4,11 @@
 
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tests/support/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using quendol::PropertyRecords;
-  fuzz_support::check_round_trip<PropertyRecords>(
+  test_support::check_round_trip<PropertyRecords>(
       std::string_view(reinterpret_cast<const char*>(data), size), quendol::quendol_traits(),
       [](common::ProgramFrame& frame, PropertyRecords& records) {
         quendol::read_property_file(frame, records);

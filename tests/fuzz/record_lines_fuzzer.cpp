@@ -26,10 +26,10 @@
 #include "platform/record_editor/fields.h"
 #include "quendol/property_file.h"
 #include "quendol/quendol.h"
-#include "tarvelo/mesh_file.h"
-#include "tarvelo/tarvelo.h"
-#include "tests/fuzz/support/mesh_in_list_order.h"
-#include "tests/fuzz/support/round_trip.h"
+#include "tarvelo/mesh/mesh_file.h"
+#include "tarvelo/mesh/tarvelo_traits.h"
+#include "tests/support/mesh_in_list_order.h"
+#include "tests/support/round_trip.h"
 
 namespace {
 
@@ -121,9 +121,9 @@ bool only_beyond_single_precision(const common::FitNotices& notices) {
 // Reads the file of that name into records, whole.
 template <class Records, class Read>
 void read_whole(common::ProgramFrame& frame, Records& records, Read read) {
-  if (fuzz_support::read_as_the_program_does([&] { read(frame, records); }) !=
-      fuzz_support::Reading::whole) {
-    fuzz_support::fault("the filed records do not read back");
+  if (test_support::read_as_the_program_does([&] { read(frame, records); }) !=
+      test_support::Reading::whole) {
+    test_support::fault("the filed records do not read back");
   }
 }
 
@@ -133,8 +133,8 @@ void read_whole(common::ProgramFrame& frame, Records& records, Read read) {
 template <class Records, class Read, class Write, class Alike>
 void check(Records& typed, const common::ProgramTraits& traits, Read read, Write write,
            Alike alike) {
-  fuzz_support::StartedFrame started(traits);
-  fuzz_support::MemoryPc& machine = started.machine();
+  test_support::StartedFrame started(traits);
+  test_support::MemoryPc& machine = started.machine();
   common::ProgramFrame& frame = started.frame();
   const std::string& file_name = frame.data_file_name();
   static const Records kUnread{};
@@ -146,18 +146,18 @@ void check(Records& typed, const common::ProgramTraits& traits, Read read, Write
   write(frame, typed);
   const std::string filed = machine.disk().file(file_name);
   read_whole(frame, first, read);
-  if (!alike(typed, first, read_as_typed)) fuzz_support::fault("the records read back differ");
+  if (!alike(typed, first, read_as_typed)) test_support::fault("the records read back differ");
   if (!only_beyond_single_precision(frame.messages().fit_notices)) {
-    fuzz_support::fault("a value changed to fit");
+    test_support::fault("a value changed to fit");
   }
 
   machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
   read_whole(frame, cut, read);
   if (!alike(cut, first, exactly_alike)) {
-    fuzz_support::fault("cut at their trailing blanks, the records differ");
+    test_support::fault("cut at their trailing blanks, the records differ");
   }
 
-  fuzz_support::file_and_read_back(
+  test_support::file_and_read_back(
       started, first, again, read, write,
       [&](const Records& a, const Records& b) { return alike(a, b, exactly_alike); });
 }
@@ -171,7 +171,7 @@ void check_mesh(FuzzedDataProvider& input) {
   check(
       typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
-      fuzz_support::write_mesh_in_list_order,
+      test_support::write_mesh_in_list_order,
       [](const MeshRecords& a, const MeshRecords& b, SameLists same) {
         return same(a.nodes, b.nodes) && same(a.members, b.members);
       });

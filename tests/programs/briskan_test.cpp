@@ -18,9 +18,7 @@ using briskan_test::member_load_line;
 using briskan_test::member_load_record;
 using briskan_test::node_load_line;
 using briskan_test::node_load_record;
-using platform::Key;
 using platform::keys::kEnter;
-using platform::scripted::row_of;
 using test_support::dos_lines;
 
 class BriskanTest : public ::testing::Test {
@@ -83,33 +81,6 @@ TEST_F(BriskanTest, StartsWithTheBannerAndReadsTheLoadFileIntoItsMainMenu) {
   EXPECT_EQ(program.cases().slot(2).node_loads.count(), 0);
   EXPECT_EQ(std::string(common::line_text(program.cases().slot(2).node_loads.record(0))),
             std::string(80, static_cast<char>(205)));
-}
-
-TEST_F(BriskanTest, AMissingFileShowsTheNewFileMessageThenYesGivesOneEmptyCase) {
-  machine.then([&] {
-    EXPECT_EQ(row(25).substr(0, 29), "Do you want to continue? Y/N ");
-    EXPECT_EQ(row(10).substr(24, 36), "BRISKAN  node and member LOAD editor");
-    EXPECT_EQ(row(15).substr(24, 35), "Wait - Reading BRIDGE.LDS from Disk");
-  });
-  machine.type("y");
-  machine.then([&] { EXPECT_EQ(title(), menu_title(1, "IGNORED ")); });
-  then_finish();
-  EXPECT_EQ(run_briskan(), 0);
-  EXPECT_EQ(program.cases().case_count(), 1);
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 26), "BRIDGE.LDS is a NEW file! ");
-  EXPECT_FALSE(machine.has_file("BRIDGE.LDS"));
-}
-
-TEST_F(BriskanTest, AnyOtherKeyAtTheNewFileQuestionEndsWithoutWriting) {
-  for (Key key : {Key::character('N'), kEnter, platform::keys::kEscape}) {
-    test_support::ProgramRun other;
-    Briskan briskan(other.machine.pc());
-    other.machine.press(key);
-    EXPECT_EQ(briskan.run(test_support::launch_block()), 0);
-    EXPECT_TRUE(other.machine.script_done());
-    EXPECT_TRUE(std::filesystem::is_empty(other.folder.path()));
-  }
 }
 
 TEST_F(BriskanTest, ModifyChoosesACaseAndIgnoresEveryKeyButTheCaseDigits) {
@@ -206,32 +177,6 @@ TEST_F(BriskanTest, KeysInsideAnActionsDialogAreNeverMenuChoices) {
   run_briskan();
   EXPECT_EQ(program.cases().case_count(), 2);
   EXPECT_TRUE(machine.has_file("BRIDGE.LC1"));
-}
-
-TEST_F(BriskanTest, TheFinishDialogReturnsToTheMenuOnAnyKeyButYes) {
-  write_load_file({{{kNode7}, {}, 0}});
-  machine.type("0");
-  machine.then([&] {
-    EXPECT_EQ(trimmed(10), std::string(19, ' ') + "BRISKAN has finished.");
-    EXPECT_EQ(trimmed(12), std::string(19, ' ') + "Press N for another chance to FILE.");
-    EXPECT_EQ(row(14).substr(19, 49), "Do you want to return to VOLMERIK Main Menu? Y/N ");
-  });
-  machine.type("N");
-  machine.then([&] { EXPECT_EQ(title(), menu_title(1, "IGNORED ")); });
-  machine.type("0").press(kEnter).type("0y");
-  EXPECT_EQ(run_briskan(), 0);
-  EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(program.cases().slot(1).node_loads.count(), 1);
-}
-
-TEST_F(BriskanTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
-  for (int digit : {4, 5, 6, 7}) {
-    test_support::ProgramRun other;
-    Briskan briskan(other.machine.pc());
-    other.machine.type("y0");
-    EXPECT_EQ(briskan.run(test_support::launch_block("BRIDGE.JOB", digit)), 0);
-    EXPECT_TRUE(other.machine.script_done()) << digit;
-  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // volmerik --export and --import on jobs in a folder of the test's own: the round trip byte for
 // byte, what is refused (the whole printed list, the exit status, and nothing written), the
 // forms of CSV that spreadsheets write, and real write faults.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,8 +19,10 @@
 #include "launcher/exchange_commands.h"
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -37,13 +43,7 @@ std::string first_lines(const std::string& bytes, int count) {
   return bytes.substr(0, end);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
+using test_support::replaced;
 
 struct Ran {
   std::vector<std::string> lines;  // the folder in front of each file left out
@@ -259,11 +259,11 @@ TEST(Exchange, AnUnfinishedSaveOfACsvFileIsUndoneBeforeItIsRead) {
   Ran imported = job.run(Exchange::from_csv);
   ASSERT_FALSE(imported.lines.empty());
   EXPECT_EQ(imported.lines[0],
-            "BRIDGE-properties.csv: back as it was before a save that did not finish");
+            "BRIDGE-properties.csv is back as it was before a save that did not finish");
   EXPECT_EQ(imported.status, 0);
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE-properties.csv")), csv);
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")), before);
-  EXPECT_FALSE(fs::exists(job.file("BRIDGE-properties.csv-journal")));
+  EXPECT_FALSE(fs::exists(test_support::own_journal_of(job.file("BRIDGE-properties.csv"))));
 }
 
 // Each import is of the sample job's CSV files with one file changed; the list is what it
@@ -396,6 +396,17 @@ const std::vector<Refusal>& refusals() {
        "properties",
        "",
        {"BRIDGE-properties.csv: no header row: the file is empty"}},
+      {"more problems than a screenful: the first screenful, then how many more", "nodes",
+       rows(kNodeHeader, "1,12,O,6,1,1,1,1,1,1", 25),
+       [] {
+         std::vector<std::string> printed;
+         for (int node = 1; node <= 20; ++node) {
+           printed.push_back("BRIDGE-nodes.csv:" + std::to_string(node + 1) + ": node " +
+                             std::to_string(node) + ": y \"O\" is not a number");
+         }
+         printed.push_back("and 5 more");
+         return printed;
+       }()},
   };
   return cases;
 }
@@ -420,6 +431,92 @@ TEST(Exchange, ImportRefusesEachProblemOnItsLineAndWritesNothing) {
     EXPECT_EQ(job.data_files(), before) << c.what;
     EXPECT_EQ(job.data_file_nodes(), files) << c.what;
   }
+}
+
+// The real volmerik in a folder, a child of the test with no terminal: what it printed, how it
+// ended, and the most memory it held at once (its peak resident set, as the kernel counts it).
+struct Measured {
+  std::string output;
+  std::string errors;
+  int status = -1;
+  long peak_kilobytes = 0;
+};
+
+Measured measure_volmerik(const fs::path& folder, std::vector<std::string> arguments) {
+  test_support::TempFolder streams;
+  fs::path output = streams.path() / "output";
+  fs::path errors = streams.path() / "errors";
+  arguments.insert(arguments.begin(), VOLMERIK_BINARY);
+  // AddressSanitizer keeps what was freed aside for a while, which would count as held.
+  const char* options = ::getenv("ASAN_OPTIONS");
+  test_support::EnvironmentVariable sanitizer(
+      "ASAN_OPTIONS", std::string(options != nullptr ? options : "") + ":quarantine_size_mb=0");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
+        ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) {
+      _exit(126);
+    }
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  Measured measured;
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return measured;
+  measured.output = test_support::file_bytes(output);
+  measured.errors = test_support::file_bytes(errors);
+  measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  measured.peak_kilobytes = usage.ru_maxrss;
+  return measured;
+}
+
+// A header row of two million names the nodes do not have, just inside the largest CSV file
+// that is read: the list stops after a screenful of them, and the import holds no more memory
+// than one that refuses a single name, give or take a few times the file's own size.
+TEST(Exchange, AHeaderRowOfTwoMillionNamesCostsAScreenful) {
+  constexpr int kNames = 2'000'000;
+  constexpr long kLargestCsvKilobytes = 4 << 10;
+  auto header_of = [&](int names) {
+    std::string header = kNodeHeader;
+    for (int n = 0; n < names; ++n) header += ",a";
+    return header + "\r\n";
+  };
+  const std::string columns = replaced(kNodeHeader, ",", ", ");
+  auto refused_name = [&](int column) {
+    return "BRIDGE-nodes.csv:1: column " + std::to_string(column) +
+           ", \"a\", is none of this file's: " + columns + "\n";
+  };
+
+  Job job;
+  job.copy_example("PORTAL");
+  ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
+  std::vector<std::string> before = job.data_files();
+
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"), header_of(1));
+  Measured one = measure_volmerik(job.folder.path(), {"--import", "BRIDGE.JOB"});
+  ASSERT_EQ(one.status, 1) << one.output << one.errors;
+  EXPECT_EQ(one.output, refused_name(11));
+
+  std::string bytes = header_of(kNames);
+  ASSERT_LT(bytes.size(), std::size_t{4} << 20);
+  test_support::put_bytes(job.file("BRIDGE-nodes.csv"), bytes);
+  Measured many = measure_volmerik(job.folder.path(), {"--import", "BRIDGE.JOB"});
+  std::string expected;
+  for (int column = 11; column < 11 + 20; ++column) expected += refused_name(column);
+  expected += "and " + std::to_string(kNames - 20) + " more\n";
+  EXPECT_EQ(many.output, expected);
+  EXPECT_EQ(many.errors, "volmerik: import refused: nothing was written\n");
+  EXPECT_EQ(many.status, 1);
+  EXPECT_EQ(job.data_files(), before);
+  EXPECT_LT(many.peak_kilobytes, one.peak_kilobytes + 8 * kLargestCsvKilobytes)
+      << "a refused import of one name held " << one.peak_kilobytes << " kB";
 }
 
 TEST(Exchange, APipeWhereACsvFileBelongsCannotBeRead) {
@@ -606,42 +703,66 @@ TEST(Exchange, WithEveryLoadCaseEmptyTheOneKeptIsNotToldAsDropped) {
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.LDS")), " 1 \r\n 0  0  2 \r\n");
 }
 
-// A commit that fails after some files took their old ones' places says which were written
-// and which were not, and the refusal says nothing of "nothing was written".
+// A commit that fails part way puts back the files that had taken their old ones' places, and
+// the refusal says that nothing was written; only when one of them could not be put back at
+// once does it say which were written, and that they go back when the job is next read.
 TEST(Exchange, ACommitThatFailsPartWayTellsWhatWasWritten) {
   std::vector<WrittenFile> files{
       {"BRIDGE.MSH", "10 nodes"}, {"BRIDGE.LDS", "1 load case"}, {"BRIDGE.PRP", "4 records"}};
   struct Case {
-    std::vector<std::string> saved;
-    std::string failed;
+    std::string what;
+    platform::StagedDisk::Commit commit;
     std::vector<std::string> lines;
     std::string outcome;
   };
   const std::string failure =
       "cannot be written: " + std::string(platform::written_failure_words(57)) + " (failure 57)";
-  for (const Case& c :
-       std::vector<Case>{{{"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"},
-                          "",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
-                           "BRIDGE.PRP: written: 4 records"},
-                          ""},
-                         {{}, "BRIDGE.MSH", {"BRIDGE.MSH: " + failure}, "nothing was written"},
-                         {{"BRIDGE.MSH"},
-                          "BRIDGE.LDS",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: " + failure,
-                           "BRIDGE.PRP: not written: the save of BRIDGE.LDS failed before it"},
-                          "BRIDGE.MSH was written, the rest were not"},
-                         {{"BRIDGE.MSH", "BRIDGE.LDS"},
-                          "BRIDGE.PRP",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
-                           "BRIDGE.PRP: " + failure},
-                          "BRIDGE.MSH and BRIDGE.LDS were written, the rest were not"}}) {
+  auto failed = [](std::string name, std::vector<std::string> saved, bool left) {
+    platform::StagedDisk::Commit commit;
+    commit.failed = std::move(name);
+    commit.failure = 57;
+    commit.saved = std::move(saved);
+    commit.left_to_next_reader = left;
+    return commit;
+  };
+  platform::StagedDisk::Commit all;
+  all.saved = {"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"};
+  for (const Case& c : std::vector<Case>{
+           {"all saved",
+            all,
+            {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
+             "BRIDGE.PRP: written: 4 records"},
+            ""},
+           {"the first failed",
+            failed("BRIDGE.MSH", {}, false),
+            {"BRIDGE.MSH: " + failure},
+            "nothing was written"},
+           {"the second failed, the first put back",
+            failed("BRIDGE.LDS", {}, false),
+            {"BRIDGE.LDS: " + failure},
+            "nothing was written"},
+           {"the second failed, the first left to the next reader",
+            failed("BRIDGE.LDS", {"BRIDGE.MSH"}, true),
+            {"BRIDGE.MSH: written: 10 nodes, and goes back as it was when the job is next read",
+             "BRIDGE.LDS: " + failure,
+             "BRIDGE.PRP: not written: the save of BRIDGE.LDS failed before it"},
+            "BRIDGE.MSH was written, and goes back as it was when the job is next read; the rest "
+            "were not"},
+           {"the third failed, two left to the next reader",
+            failed("BRIDGE.PRP", {"BRIDGE.MSH", "BRIDGE.LDS"}, true),
+            {"BRIDGE.MSH: written: 10 nodes, and goes back as it was when the job is next read",
+             "BRIDGE.LDS: written: 1 load case, and goes back as it was when the job is next "
+             "read",
+             "BRIDGE.PRP: " + failure},
+            "BRIDGE.MSH and BRIDGE.LDS were written, and go back as they were when the job is "
+            "next read; the rest were not"}}) {
+    SCOPED_TRACE(c.what);
     ExchangeResult result;
-    bool done = tell_commit(result, Folder::job, files, c.saved, c.failed, 57);
-    EXPECT_EQ(done, c.failed.empty()) << c.failed;
-    EXPECT_EQ(result.refused, !c.failed.empty()) << c.failed;
-    EXPECT_EQ(result_texts(result, "", ""), c.lines) << c.failed;
-    EXPECT_EQ(result.refused ? refused_outcome(result) : "", c.outcome) << c.failed;
+    bool done = tell_commit(result, Folder::job, files, c.commit);
+    EXPECT_EQ(done, c.commit.failed.empty());
+    EXPECT_EQ(result.refused, !c.commit.failed.empty());
+    EXPECT_EQ(result_texts(result, "", ""), c.lines);
+    EXPECT_EQ(result.refused ? refused_outcome(result) : "", c.outcome);
   }
 }
 
@@ -675,8 +796,8 @@ TEST(Exchange, AWriteProtectedDataFileRefusesTheImportWithNothingWritten) {
   fs::permissions(job.file("BRIDGE.PRP"),
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Ran imported = job.run(Exchange::from_csv);
-  EXPECT_EQ(imported.lines, std::vector<std::string>{"BRIDGE.PRP: cannot be written: the disk or "
-                                                     "the file is write-protected (failure 70 "
+  EXPECT_EQ(imported.lines, std::vector<std::string>{"BRIDGE.PRP: cannot be written: BRIDGE.PRP is "
+                                                     "marked read-only (mode 0444) (failure 70 "
                                                      "at step 2010)"});
   EXPECT_EQ(imported.status, 1);
   EXPECT_EQ(job.data_files(), before);
@@ -695,8 +816,8 @@ TEST(Exchange, AWriteProtectedCsvFileRefusesTheExportWithNothingWritten) {
   fs::permissions(job.file("BRIDGE-properties.csv"), fs::perms::owner_read);
   Ran exported = job.run(Exchange::to_csv);
   EXPECT_EQ(exported.lines, std::vector<std::string>{"BRIDGE-properties.csv: cannot be written: "
-                                                     "the disk or the file is write-protected "
-                                                     "(failure 70)"});
+                                                     "BRIDGE-properties.csv is marked read-only "
+                                                     "(mode 0400) (failure 70)"});
   EXPECT_EQ(exported.status, 1);
   EXPECT_EQ(exported.errors, "volmerik: export refused: nothing was written\n");
   EXPECT_FALSE(fs::exists(job.file("BRIDGE-nodes.csv")));

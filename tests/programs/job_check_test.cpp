@@ -17,6 +17,7 @@
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -297,6 +298,26 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        kPortalProperties,
        {"BRIDGE.MSH:1: Maximum number of nodes is:  128"},
        1},
+      {"a list longer than a screenful stops after it with how many more, and its status is "
+       "that of all of them: here the one fault comes after 25 notes",
+       kPortalMesh,
+       [] {
+         std::vector<std::string> records = {property_line("COLUMN"), property_line("BEAM")};
+         for (int s = 1; s <= 25; ++s)
+           records.push_back(property_line("SPARE" + std::to_string(s)));
+         return property_file(records);
+       }(),
+       [] {
+         std::vector<std::string> list;
+         for (int s = 1; s <= 20; ++s) {
+           list.push_back("BRIDGE.PRP:" + std::to_string(s + 3) + ": note: property record " +
+                          std::to_string(s + 2) + ": type SPARE" + std::to_string(s) +
+                          " is used by no member");
+         }
+         list.push_back("and 6 more");
+         return list;
+       }(),
+       1, load_file({{{node_load("2"), node_load("7")}, {member_load("2", "3")}}})},
   };
   for (const JobCase& job : cases) {
     Checked checked = check(job);
@@ -345,23 +366,35 @@ TEST(JobCheck, TheSampleJobIsClean) {
   EXPECT_EQ(output.str(), "");
 }
 
-// A save that a kill cut short is undone by the check as by the programs, and it says so.
+// What a save that a kill cut short left is seen to by the check as by the programs, and it
+// says so: a file written in place, and a replacing save's new file left under its spare name.
 TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
-  test_support::TempFolder folder;
-  std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
-  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
-  std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
-  std::ofstream(properties, std::ios::binary) << kPortalProperties;
-  std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
-  ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP",
-                                                     property_file({property_line("TIE")})));
-  std::ostringstream output, errors;
-  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
-  EXPECT_EQ(output.str(), properties.string() +
-                              ": note: a save that did not finish was undone: the file is as it "
-                              "was before that save\n");
-  EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+  for (bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place ? "in place" : "replaced");
+    test_support::TempFolder folder;
+    std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
+    std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+    std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
+    std::ofstream(properties, std::ios::binary) << kPortalProperties;
+    std::string note = "BRIDGE.PRP is back as it was before a save that did not finish";
+    std::string tie = property_file({property_line("TIE")});
+    if (in_place) {
+      std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
+      ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP", tie));
+    } else {
+      ASSERT_TRUE(test_support::kill_save_before_moving_in(folder.path(), "BRIDGE.PRP", tie));
+      std::vector<std::string> names = test_support::names_in(folder.path());
+      ASSERT_EQ(names.size(), 4u);
+      ASSERT_TRUE(names[0].starts_with(".BRIDGE.PRP.saving-")) << names[0];
+      note = names[0] + ", left by a save that did not finish, is removed";
+    }
+    std::ostringstream output, errors;
+    EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
+    EXPECT_EQ(output.str(), properties.string() + ": note: " + note + "\n");
+    EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
+    EXPECT_TRUE(test_support::no_own_journals());
+    EXPECT_EQ(test_support::names_in(folder.path()).size(), in_place ? 4u : 3u);
+  }
 }
 
 // Whatever a job's name holds, one finding is one line: a line break, a tab or an escape is
@@ -457,6 +490,25 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
       << help.output;
+}
+
+// The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves
+// and 2.4 x 5 / 2 on each of two columns along x; suction .9 and .6 normal to the rafters,
+// each (6, 1.5) long, (-1.5, 6) x .9 twice and (1.5, 6) x .6 twice.
+TEST(JobCheckCommand, TheSampleHallIsAnalysedAndAReportThatCannotBeWrittenSaysWhy) {
+  Ran hall = run_volmerik(SUITE_EXAMPLES, "--analyse HALL.JOB --case 2");
+  EXPECT_EQ(hall.status, 0);
+  EXPECT_TRUE(hall.output.starts_with(
+      "----------------------------\nANALYSIS of the job:        HALL.JOB\n"))
+      << hall.output;
+  EXPECT_NE(hall.output.find("Loads sum      2.310E+01  1.800E+01          0"), std::string::npos)
+      << hall.output;
+  Ran full = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the analysis report could not be written: No space left on device\n");
+  EXPECT_EQ(full.status, 2);
+  Ran usage = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB --case 9");
+  EXPECT_EQ(usage.status, 2);
 }
 
 // A list that cannot be written is no list: status 2 and why, on the errors.

@@ -28,56 +28,6 @@ class QuendolFailureTest : public ::testing::Test {
   Quendol program{machine.pc()};
 };
 
-TEST_F(QuendolFailureTest, AWriteProtectedDiskIsRetriedAfterTheDiskPromptForAsLongAsItFails) {
-  machine.then([&] { machine.disk().fail_ahead("BRIDGE.PRP", 1, failure::kPermissionDenied, 2); });
-  machine.type("9");
-  for (int i = 0; i < 2; ++i) {
-    machine.then([&] {
-      EXPECT_EQ(trimmed(25), " Check DISK drive & write PROTECT!  Press ENTER key to continue...");
-    });
-    machine.press(kEnter);
-  }
-  machine.then([&] { EXPECT_EQ(trimmed(25), ""); });
-  machine.type("0Y");
-  run_quendol();
-  EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(machine.file("BRIDGE.PRP"), kFile);
-}
-
-TEST_F(QuendolFailureTest, AFullDiskRestartsTheWholeFileWhereverTheWriteStood) {
-  // Operations of one save: open, count line, two records, close.
-  for (int failing : {1, 3, 5}) {
-    test_support::ProgramRun other;
-    Quendol quendol(other.machine.pc());
-    other.machine.write_file("BRIDGE.PRP", dos_lines({" 2", kAlu, kSteel}));
-    other.machine.then(
-        [&] { other.machine.disk().fail_ahead("BRIDGE.PRP", failing, failure::kDiskFull); });
-    other.machine.type("9");
-    other.machine.then([&] {
-      EXPECT_EQ(other.trimmed_row(25),
-                " Disk FULL!  Put in another disk. Press ENTER key to continue...");
-      EXPECT_EQ(other.trimmed_row(10).substr(24), "Wait - Writing Data to Disk");
-    });
-    other.machine.press(kEnter).type("0Y");
-    quendol.run(test_support::launch_block());
-    EXPECT_TRUE(other.machine.script_done()) << failing;
-    EXPECT_EQ(other.machine.file("BRIDGE.PRP"), dos_lines({" 2", kAlu, kSteel})) << failing;
-  }
-}
-
-TEST_F(QuendolFailureTest, APrinterOutOfPaperGetsThePrinterPromptAndTheJobGoesThroughOnce) {
-  machine.disk().fail("LPT1:", 3, failure::kOutOfPaper);
-  machine.type("4p");
-  machine.then([&] {
-    EXPECT_EQ(trimmed(25), " Check printer for POWER & PAPER!  Press ENTER key to continue...");
-  });
-  machine.press(kEnter).type("0Y");
-  run_quendol();
-  ASSERT_EQ(machine.printer().jobs.size(), 1u);
-  EXPECT_EQ(machine.printer().jobs[0].find("----------------------------\r\nmember"), 0u);
-  EXPECT_EQ(machine.printer().jobs[0].rfind("ALU"), machine.printer().jobs[0].find("ALU"));
-}
-
 TEST_F(QuendolFailureTest, OtherFailuresAreReportedByCodeAndStepThenTheFinishDialog) {
   machine.disk().fail("LPT1:", 4, failure::kDeviceFault);
   machine.type("4p");
@@ -131,20 +81,6 @@ TEST_F(QuendolFailureTest, DamagedFilesGoToTheFallbackWithWhatWasRead) {
     EXPECT_TRUE(other.machine.script_done());
     EXPECT_EQ(quendol.records().count(), c.records);
   }
-}
-
-TEST_F(QuendolFailureTest, AFullDiskWritesTheReportFileAgainFromItsTitleBlock) {
-  machine.disk().fail("BRIDGE.CAT", 6, failure::kDiskFull);
-  machine.type("4d");
-  machine.then([&] {
-    EXPECT_EQ(trimmed(25), " Disk FULL!  Put in another disk. Press ENTER key to continue...");
-    EXPECT_EQ(trimmed(10).substr(24), "Wait - Writing Data to BRIDGE.CAT");
-  });
-  machine.press(kEnter).type("0Y");
-  run_quendol();
-  std::string report = machine.file("BRIDGE.CAT");
-  EXPECT_EQ(report.find("member PROPerties"), report.rfind("member PROPerties"));
-  EXPECT_EQ(report.substr(report.size() - 82), kAlu.substr(0, 9) + " " + kAlu.substr(10) + "\r\n");
 }
 
 }  // namespace

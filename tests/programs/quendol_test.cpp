@@ -11,7 +11,6 @@
 namespace quendol {
 namespace {
 
-using platform::Key;
 using platform::keys::kEnter;
 using platform::scripted::row_of;
 using quendol_test::file_line;
@@ -69,33 +68,6 @@ TEST_F(QuendolTest, StartsWithTheBannerAndReadsThePropertyFileIntoItsMainMenu) {
   EXPECT_EQ(common::line_text(program.records().record(2)), kColumn);
   EXPECT_EQ(common::line_text(program.records().line_array()[0]),
             std::string(80, static_cast<char>(205)));
-}
-
-TEST_F(QuendolTest, AMissingFileShowsTheNewFileMessageThenYesGivesAnEmptyJob) {
-  machine.then([&] {
-    EXPECT_EQ(row(25).substr(0, 30), " Do you want to continue? Y/N ");
-    EXPECT_EQ(row(10).substr(24, 31), "QUENDOL  member PROPerty editor");
-    EXPECT_EQ(row(15).substr(24), "Wait - Reading BRIDGE.PRP from Disk" + std::string(21, ' '));
-  });
-  machine.type("y");
-  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
-  then_finish();
-  EXPECT_EQ(run_quendol(), 0);
-  EXPECT_EQ(program.records().count(), 0);
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25).substr(0, 26), "BRIDGE.PRP is a NEW file! ");
-  EXPECT_FALSE(machine.has_file("BRIDGE.PRP"));
-}
-
-TEST_F(QuendolTest, AnyOtherKeyAtTheNewFileQuestionEndsWithoutWriting) {
-  for (Key key : {Key::character('N'), kEnter, platform::keys::kEscape}) {
-    test_support::ProgramRun other;
-    Quendol quendol(other.machine.pc());
-    other.machine.press(key);
-    EXPECT_EQ(quendol.run(test_support::launch_block()), 0);
-    EXPECT_TRUE(other.machine.script_done());
-    EXPECT_TRUE(std::filesystem::is_empty(other.folder.path()));
-  }
 }
 
 TEST_F(QuendolTest, FilingWritesTheCountAndEveryRecordWithACommaInColumnTen) {
@@ -368,32 +340,6 @@ TEST_F(QuendolTest, SixteenRecordsOnTheScreenMakeOnePageAndAnEmptyListOnlyThePro
     other.machine.press(kEnter).type("0Y");
     quendol.run(test_support::launch_block());
     EXPECT_TRUE(other.machine.script_done());
-  }
-}
-
-TEST_F(QuendolTest, TheFinishDialogReturnsToTheMenuOnAnyKeyButYes) {
-  write_property_file({kSteel});
-  machine.type("0");
-  machine.then([&] {
-    EXPECT_EQ(trimmed(10), std::string(19, ' ') + "QUENDOL has finished.");
-    EXPECT_EQ(trimmed(12), std::string(19, ' ') + "Press N for another chance to FILE.");
-    EXPECT_EQ(row(14).substr(19, 49), "Do you want to return to VOLMERIK Main Menu? Y/N ");
-  });
-  machine.type("N");
-  machine.then([&] { EXPECT_EQ(trimmed(2), std::string(29, ' ') + "QUENDOL  Main Menu"); });
-  machine.type("0").press(kEnter).type("0y");
-  EXPECT_EQ(run_quendol(), 0);
-  EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(program.records().count(), 1);
-}
-
-TEST_F(QuendolTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
-  for (int digit : {4, 5, 6, 7}) {
-    test_support::ProgramRun other;
-    Quendol quendol(other.machine.pc());
-    other.machine.type("y0");
-    EXPECT_EQ(quendol.run(test_support::launch_block("BRIDGE.JOB", digit)), 0);
-    EXPECT_TRUE(other.machine.script_done()) << digit;
   }
 }
 

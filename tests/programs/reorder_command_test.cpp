@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ TEST(ReorderCommand, AMeshThatCannotBeReadOrReorderedGivesStatusTwoAndWhy) {
     std::string mesh;  // none: no file
     std::string errors;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"", ": the file is missing"},
       {" 2 \r\n" + kNode1 + "\r\n",
        ":2: cannot be read: the file ends before its records do (failure 62 at step 1030)"},
@@ -104,6 +105,11 @@ TEST(ReorderCommand, AMeshThatCannotBeReadOrReorderedGivesStatusTwoAndWhy) {
                  {member_file_line("1", "2", "A")}),
        ": cannot be reordered: node number 2 is on more than one node record"},
   };
+  for (const tarvelo_test::AbsentNodeMesh& absent : tarvelo_test::meshes_with_an_absent_node()) {
+    cases.push_back({absent.bytes, ": cannot be reordered: member " + absent.member +
+                                       " names node " + absent.node +
+                                       ", which no node record has"});
+  }
   for (const Case& c : cases) {
     Job job;
     if (!c.mesh.empty()) job.write(c.mesh);
@@ -126,19 +132,21 @@ TEST(ReorderCommand, NoMembersIsBandwidthZero) {
 }
 
 // What the reader had to change would be filed for good: the new order is reported, and the
-// file left as it is.
+// file left as it is. Here the reader keeps 256 of 257 members, each on nodes the file has.
 TEST(ReorderCommand, AFileTheReaderChangedIsNotWritten) {
   Job job;
-  test_support::Structure path = test_support::path(130);
-  std::vector<int> order = test_support::made_order(130);
-  std::reverse(order.begin(), order.begin() + 64);
+  test_support::Structure path = test_support::path(10);
+  while (path.member_count() < 257) path.members.push_back({1, 2});
+  std::vector<int> order = test_support::made_order(10);
+  std::reverse(order.begin(), order.begin() + 5);
   std::string bytes = test_support::mesh_file_bytes(path, order);
   job.write(bytes);
   Reordered result = job.reorder(2, true);
   EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.output.find(": bandwidth "), std::string::npos) << result.output;
+  EXPECT_EQ(result.output, job.mesh.string() + ": bandwidth 5 -> 1 (proven minimum)\n");
+  // The member count stands on the line after the count of nodes and their ten lines.
   EXPECT_EQ(result.errors, "volmerik: " + job.mesh.string() +
-                               ":1: Maximum number of nodes is:  128\n" +
+                               ":12: Maximum number of members is:  256\n" +
                                "volmerik: " + job.mesh.string() +
                                " is not written: it was not read as it stands\n");
   EXPECT_EQ(test_support::file_bytes(job.mesh), bytes);
@@ -156,6 +164,30 @@ TEST(ReorderCommand, AFileThatMayNotBeWrittenIsLeftAsItIs) {
   EXPECT_EQ(result.errors.substr(0, 10 + job.mesh.string().size() + 19),
             "volmerik: " + job.mesh.string() + " cannot be written:");
   EXPECT_EQ(test_support::file_bytes(job.mesh), bytes);
+}
+
+// The line on a full disk, or on a standard output that is not open (as volmerik's main hands
+// it over then): status 2 and why, and no order is filed that the user was not told of.
+TEST(ReorderCommand, ALineThatCannotBeWrittenGivesStatusTwoAndFilesNothing) {
+  Job job;
+  const std::string petersen =
+      test_support::mesh_file_bytes(test_support::petersen(), test_support::shuffled_order(10));
+  job.write(petersen);
+  const std::string path = (job.folder.path() / "BRIDGE.JOB").string();
+  std::ofstream full("/dev/full");
+  ASSERT_TRUE(full.is_open());
+  std::ostringstream errors;
+  EXPECT_EQ(reorder_command(path, 2, true, full, errors), 2);
+  EXPECT_EQ(errors.str(),
+            "volmerik: the reorder's line could not be written: No space left on device\n");
+  EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
+
+  std::ostringstream closed, closed_errors;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(reorder_command(path, 2, true, closed, closed_errors), 2);
+  EXPECT_EQ(closed_errors.str(),
+            "volmerik: the reorder's line cannot be written: standard output is not open\n");
+  EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/record_line.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/bandwidth_dialog.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/bandwidth/bandwidth_dialog.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/program_run.h"

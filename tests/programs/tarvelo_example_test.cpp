@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tarvelo/bandwidth.h"
+#include "tarvelo/bandwidth/bandwidth.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/program_run.h"

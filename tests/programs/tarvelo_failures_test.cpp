@@ -1,6 +1,7 @@
 // The error handler in TARVELO against damaged files and failing disks. A disk not ready
 // while filing and a full disk under the member report are key-flow cases
-// (cases/tarvelo/disk-not-ready-*, full-disk-*).
+// (cases/tarvelo/disk-not-ready-*, full-disk-*); the prompts and restarts all three programs
+// share are program_frame_test.cpp's.
 #include <gtest/gtest.h>
 
 #include "common/control.h"
@@ -67,29 +68,6 @@ TEST(TarveloFailures, DamagedMeshFilesGoToTheFallbackWithWhatWasRead) {
   }
 }
 
-TEST(TarveloFailures, AFullDiskWritesTheMeshFileAgainFromItsOpening) {
-  // Operations of one save: open, node count, two nodes, member count, two members, close.
-  for (int failing : {1, 2, 4, 7, 8}) {
-    test_support::ProgramRun run;
-    Tarvelo tarvelo(run.machine.pc());
-    run.machine.write_file("BRIDGE.MSH", kFile);
-    run.machine.then(
-        [&] { run.machine.disk().fail_ahead("BRIDGE.MSH", failing, failure::kDiskFull); });
-    run.machine.type("9");
-    run.machine.then([&] {
-      EXPECT_EQ(run.trimmed_row(25),
-                " Disk FULL!  Put in another disk. Press ENTER key to continue...");
-      EXPECT_EQ(run.trimmed_row(10), std::string(24, ' ') + "Wait - Writing Data to Disk");
-    });
-    run.machine.press(kEnter);
-    run.machine.then([&] { EXPECT_EQ(run.trimmed_row(2), kMenuTitle) << failing; });
-    run.machine.type("0Y");
-    tarvelo.run(test_support::launch_block());
-    EXPECT_TRUE(run.machine.script_done()) << failing;
-    EXPECT_EQ(run.machine.file("BRIDGE.MSH"), kFile) << failing;
-  }
-}
-
 TEST(TarveloFailures, AMeshFileGoneAtTheRereadAsksTheNewFileQuestionToo) {
   test_support::ProgramRun run;
   Tarvelo tarvelo(run.machine.pc());
@@ -122,7 +100,6 @@ int read_only(const std::string& bytes, MeshRecords& read) {
   Tarvelo tarvelo(run.machine.pc());
   run.machine.write_file("BRIDGE.MSH", bytes);
   tarvelo.frame().start_up(test_support::launch_block());
-  tarvelo.frame().errors().arm();
   int ended = 0;
   try {
     tarvelo.read_data_file();

@@ -42,6 +42,30 @@ inline std::string member_record(const std::string& file_line) {
   return record;
 }
 
+// Meshes with a member on a node number that no node record has, beyond the highest node
+// number (member 5, node 9, after a member of the lowest, 1, and before one of 4, between)
+// and below the lowest (member 2, node 0): the halving search of the bandwidth takes such a
+// number for the last or the first node.
+struct AbsentNodeMesh {
+  std::string bytes;
+  std::string member, node;
+};
+inline std::vector<AbsentNodeMesh> meshes_with_an_absent_node() {
+  const std::string node1 = node_file_line("1", "0", "0", "0");
+  const std::string node2 = node_file_line("2", "0", "5", "0");
+  const std::string node5 = node_file_line("5", "5", "5", "0");
+  return {
+      {mesh_file({node1, node2, node5},
+                 {member_file_line("1", "2", "A"), member_file_line("2", "5", "A"),
+                  member_file_line("5", "1", "A"), member_file_line("1", "5", "A"),
+                  member_file_line("5", "9", "A"), member_file_line("1", "4", "A")}),
+       "5", "9"},
+      {mesh_file({node2, node5},
+                 {member_file_line("2", "5", "A"), member_file_line("0", "2", "A")}),
+       "2", "0"},
+  };
+}
+
 // Whether the record editor takes keys, or returns at once as its stand-in does. A test that
 // goes through an editing pass ends the edit with F2 when it takes keys.
 inline bool editor_takes_keys() {

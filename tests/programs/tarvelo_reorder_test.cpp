@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tarvelo/adjacency_picture.h"
-#include "tarvelo/bandwidth.h"
-#include "tarvelo/node_graph.h"
+#include "tarvelo/bandwidth/bandwidth.h"
+#include "tarvelo/reorder/adjacency_picture.h"
+#include "tarvelo/reorder/node_graph.h"
+#include "tarvelo/reorder/reorder_search.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"
@@ -148,14 +150,18 @@ TEST_F(ReorderDialogTest, AnyKeyButYesLeavesTheFileAndTheRecordsAsTheyWere) {
   EXPECT_EQ(records_bandwidth(), 9);
 }
 
-// A 10 x 10 grid: RCM finds its bandwidth of 10 at once, and no proof comes in 2 seconds.
-TEST_F(ReorderDialogTest, TheTimeLimitEndsTheSearchWithTheBestOrderAndTheLowerBound) {
+// A 10 x 10 grid: RCM finds its bandwidth of 10 at once, and no proof comes within the work.
+// The work is counted, not timed: however slowly the clock goes, the same slices are done.
+TEST_F(ReorderDialogTest, TheWorkLimitEndsTheSearchWithTheBestOrderAndTheLowerBound) {
   write_mesh(test_support::grid(10, 10), test_support::shuffled_order(100));
   machine.set_poll_seconds(0.25);
   machine.type("rx");
+  const int slices = static_cast<int>(search_work(kReorderSeconds) / kSliceConflicts);
+  char seconds[16];
+  std::snprintf(seconds, sizeof seconds, "%.1f", slices * 0.25);
   machine.then([&] {
     EXPECT_EQ(trimmed(14), kIndent + test_support::left("  Exact search", 24) +
-                               "stopped at the time limit, 2.0 s");
+                               "its work done in " + seconds + " s");
     EXPECT_EQ(trimmed(16), figure_row("  Best found", 10) + "  RCM");
     EXPECT_EQ(trimmed(17).substr(0, 62), kIndent + std::string(30, ' ') + "lower bound ");
     EXPECT_EQ(trimmed(21), kIndent + "Resequence Nodes? Y/N");
@@ -163,15 +169,33 @@ TEST_F(ReorderDialogTest, TheTimeLimitEndsTheSearchWithTheBestOrderAndTheLowerBo
   machine.press(Key::character('y'));
   run_tarvelo();
   EXPECT_EQ(records_bandwidth(), 10);
-  // A look at the keyboard between every two slices: 0.25 s each, up to the limit.
+  // A look at the keyboard before every slice, each showing the share of the work done.
   int looks = 0;
   for (const platform::scripted::Wait& wait : machine.waits()) {
     if (wait.kind != platform::scripted::Wait::Kind::poll) continue;
-    ++looks;
     std::string progress = platform::scripted::row_of(wait.screen, 14);
+    std::string share = std::to_string(looks * 100 / slices) + "% done   ";
     EXPECT_EQ(progress.substr(44, 7), "trying ") << looks;
+    EXPECT_NE(progress.find("   " + share), std::string::npos) << progress;
+    ++looks;
   }
-  EXPECT_EQ(looks, 8);
+  EXPECT_EQ(looks, slices);
+}
+
+// A clock far slower than the work: the clock stops the search, and says so, only at ten
+// times the seconds the work stands for.
+TEST_F(ReorderDialogTest, TheClockStopsTheSearchOnlyFarBeyondItsWork) {
+  write_mesh(test_support::grid(10, 10), test_support::shuffled_order(100));
+  machine.set_poll_seconds(2.5);
+  machine.type("rx");
+  machine.then([&] {
+    EXPECT_EQ(trimmed(14), kIndent + test_support::left("  Exact search", 24) +
+                               "stopped by the clock after 20.0 s");
+    EXPECT_EQ(trimmed(16), figure_row("  Best found", 10) + "  RCM");
+  });
+  machine.type("N");
+  run_tarvelo();
+  EXPECT_EQ(machine.file("BRIDGE.MSH"), written);
 }
 
 // Esc after a few slices: the best order so far is the one shown and written.
@@ -232,7 +256,7 @@ TEST(ReorderDialogNotices, NothingToReorderIsSaidAndNothingChanges) {
     std::string mesh;
     std::string notice;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {mesh_file({}, {}), "No node records - nothing to reorder."},
       {mesh_file({node1, node2}, {}), "No member records - nothing to reorder."},
       {mesh_file({node1, node5}, {member_file_line("1", "5", "A"), member_file_line("5", "1", "A"),
@@ -242,6 +266,11 @@ TEST(ReorderDialogNotices, NothingToReorderIsSaidAndNothingChanges) {
                  {member_file_line("1", "2", "A")}),
        "Node Number   2 ALREADY in file!"},
   };
+  for (const tarvelo_test::AbsentNodeMesh& absent : tarvelo_test::meshes_with_an_absent_node()) {
+    cases.push_back({absent.bytes, "Member " + test_support::right(absent.member, 3) +
+                                       " - Node Number " + test_support::right(absent.node, 3) +
+                                       " NOT in file!"});
+  }
   for (const Case& c : cases) {
     test_support::ProgramRun run;
     Tarvelo program(run.machine.pc());

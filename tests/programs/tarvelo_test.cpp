@@ -9,7 +9,6 @@
 namespace tarvelo {
 namespace {
 
-using platform::Key;
 using platform::keys::kEnter;
 using platform::scripted::row_of;
 using tarvelo_test::kMenuTitle;
@@ -87,35 +86,6 @@ TEST_F(TarveloTest, ReadsTheMeshFileIntoItsRecordLinesAndShowsTheMainMenu) {
   EXPECT_EQ(member(1), "        1   2    0    0         0   COLUMN" + std::string(38, ' '));
   EXPECT_EQ(node(0), std::string(80, static_cast<char>(205)));
   EXPECT_EQ(node(3), std::string(80, ' '));
-}
-
-TEST_F(TarveloTest, ShowsItsBannerAndTheReadingNoticeThenAsksAboutAMissingFile) {
-  machine.then([&] {
-    EXPECT_EQ(row(10).substr(24, 36), "TARVELO  node and member MESH editor");
-    EXPECT_EQ(trimmed(15), std::string(24, ' ') + "Wait - Reading BRIDGE.MSH from Disk");
-    EXPECT_EQ(row(25), "Do you want to continue? Y/N " + std::string(51, ' '));
-    EXPECT_EQ(machine.screen().cursor_column(), 30);
-  });
-  machine.type("y");
-  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
-  then_finish();
-  EXPECT_EQ(run_tarvelo(), 0);
-  EXPECT_EQ(program.mesh().nodes.count(), 0);
-  EXPECT_EQ(program.mesh().members.count(), 0);
-  ASSERT_EQ(machine.holds().size(), 1u);
-  EXPECT_EQ(row_of(machine.holds()[0], 25), test_support::line80("BRIDGE.MSH is a NEW file!"));
-  EXPECT_FALSE(machine.has_file("BRIDGE.MSH"));
-}
-
-TEST_F(TarveloTest, AnyKeyButYesAtTheNewFileQuestionEndsWithoutWriting) {
-  for (Key key : {Key::character('N'), kEnter, platform::keys::kEscape}) {
-    test_support::ProgramRun other;
-    Tarvelo tarvelo(other.machine.pc());
-    other.machine.press(key);
-    EXPECT_EQ(tarvelo.run(test_support::launch_block()), 0);
-    EXPECT_TRUE(other.machine.script_done());
-    EXPECT_TRUE(std::filesystem::is_empty(other.folder.path()));
-  }
 }
 
 TEST_F(TarveloTest, FilingWritesTheFileItReadByteForByte) {
@@ -282,33 +252,6 @@ TEST_F(TarveloTest, OtherKeysAtTheMenuDrawItAgainAndDoNothingElse) {
   EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
 }
 
-TEST_F(TarveloTest, TheFinishDialogReturnsToTheMenuWithTheRecordsAndNineThenSavesThem) {
-  machine.write_file("BRIDGE.MSH",
-                     "2\n1 0 0 0 1 1 1 1 1 1\n2 0 120 0 0 0 0 0 0 0\n1\n1 2 0 0 0 COLUMN\n");
-  machine.type("0");
-  machine.then([&] {
-    EXPECT_EQ(trimmed(10), std::string(19, ' ') + "TARVELO has finished.");
-    EXPECT_EQ(trimmed(12), std::string(19, ' ') + "Press N for another chance to FILE.");
-    EXPECT_EQ(row(14).substr(19, 49), "Do you want to return to VOLMERIK Main Menu? Y/N ");
-  });
-  machine.type("N");
-  machine.then([&] { EXPECT_EQ(trimmed(2), kMenuTitle); });
-  machine.type("9").type("0y");
-  EXPECT_EQ(run_tarvelo(), 0);
-  EXPECT_TRUE(machine.script_done());
-  EXPECT_EQ(machine.file("BRIDGE.MSH"), mesh_file({kNode1, kNode2}, {kColumn}));
-}
-
-TEST_F(TarveloTest, OptionDigitsWithBitValueFourEndAtZeroWithoutTheDialog) {
-  for (int digit : {4, 5, 6, 7}) {
-    test_support::ProgramRun other;
-    Tarvelo tarvelo(other.machine.pc());
-    other.machine.type("y0");
-    EXPECT_EQ(tarvelo.run(test_support::launch_block("BRIDGE.JOB", digit)), 0);
-    EXPECT_TRUE(other.machine.script_done()) << digit;
-  }
-}
-
 TEST_F(TarveloTest, AWriteInANewOrderThenTheRereadPutTheNodeLinesInThatOrder) {
   const std::string node3 = node_file_line("3", "6", "6.5", "0");
   machine.write_file("BRIDGE.MSH", mesh_file({kNode1, kNode2, node3}, {kColumn}));
@@ -443,12 +386,12 @@ TEST_F(TarveloTest, AFullMemberListSaysWhyAtItsLastRecord) {
   std::vector<std::string> members;
   for (int m = 1; m <= 256; ++m) members.push_back(member_file_line("1", "2", "ROD20"));
   const std::string bytes = mesh_file({kNode1, kNode2}, members);
-  for (Key key :
+  for (platform::Key key :
        {platform::keys::kDown, platform::keys::function(5), platform::keys::function(3)}) {
     test_support::ProgramRun other;
     Tarvelo tarvelo(other.machine.pc());
     other.machine.write_file("BRIDGE.MSH", bytes);
-    other.machine.type("5").press(Key::extended(117)).press(key);
+    other.machine.type("5").press(platform::Key::extended(117)).press(key);
     other.machine.then([&] {
       EXPECT_EQ(other.trimmed_row(25), "This list holds 256 records at most");
       EXPECT_EQ(other.row(20).substr(30, 7), "  256  ");

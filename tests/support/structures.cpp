@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "common/record_list.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 #include "tests/support/mesh_file_lines.h"
 
 namespace test_support {

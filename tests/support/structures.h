@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarvelo/bandwidth.h"
+#include "tarvelo/bandwidth/bandwidth.h"
 
 // Structures made up for the bandwidth tests and figures: grids, frames and trusses as a
 // structural engineer draws them, and a few graphs whose smallest bandwidth is known.

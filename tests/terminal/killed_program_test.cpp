@@ -1,6 +1,7 @@
 // A program killed under the launcher: the terminal is left as it was before the program
 // started, the screen reset, and the launcher says how the program ended. The suite menu
-// asked to stop leaves the terminal as it found it too.
+// asked to stop, or killed on its own screen under the launcher that keeps it, leaves the
+// terminal as it found it too.
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/pty_terminal.h"
@@ -20,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program the launcher runs, found among its children.
+// The program a launcher runs, found among its children; under the launcher of the suite menu
+// that is the menu, whose own child is the program it runs.
 pid_t program_under(pid_t launcher) {
   std::ifstream children("/proc/" + std::to_string(launcher) + "/task/" + std::to_string(launcher) +
                          "/children");
@@ -61,24 +64,38 @@ class KilledProgram : public ::testing::Test {
   test_support::TempFolder folder;
 };
 
-TEST_F(KilledProgram, OneProgramKilledLeavesTheTerminalAsItFoundIt) {
-  auto terminal = start({"--start", "quendol"});
-  Modes before = first_modes_of(*terminal);
-  ASSERT_TRUE(terminal->wait_for_text(2, "QUENDOL")) << terminal->screen_text();
-  EXPECT_NE(modes_of(*terminal), before);  // the program has the terminal raw
-  pid_t program = program_under(terminal->pid());
-  ASSERT_GT(program, 0);
-  ::kill(program, SIGKILL);
-  auto exit = terminal->wait_exit();
-  ASSERT_TRUE(exit);
-  EXPECT_EQ(exit->code, 128 + SIGKILL);
-  EXPECT_EQ(modes_of(*terminal), before);
-  EXPECT_FALSE(terminal->alternate_screen());
-  EXPECT_TRUE(terminal->cursor_visible());
-  EXPECT_NE(terminal->screen_text().find("volmerik: QUENDOL was ended by signal 9 (Killed)"),
-            std::string::npos)
-      << terminal->screen_text();
-  EXPECT_TRUE(fs::is_empty(temporary()));
+// One program killed, or the suite menu killed on its own screen, which cannot give the
+// terminal back itself: the launcher does, and says how it ended.
+TEST_F(KilledProgram, OneProgramOrTheMenuKilledLeavesTheTerminalAsItFoundIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int row;           // where the killed one's screen shows ...
+    const char* text;  // ... this
+    const char* notice;
+  };
+  const Case cases[] = {
+      {{"--start", "quendol"}, 2, "QUENDOL", "volmerik: QUENDOL was ended by signal 9 (Killed)"},
+      {{}, 3, "VOLMERIK Main Menu", "volmerik: the suite menu was ended by signal 9 (Killed)"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    auto terminal = start(each.arguments);
+    Modes before = first_modes_of(*terminal);
+    ASSERT_TRUE(terminal->wait_for_text(each.row, each.text)) << terminal->screen_text();
+    EXPECT_NE(modes_of(*terminal), before);  // the terminal is raw
+    pid_t killed = program_under(terminal->pid());
+    ASSERT_GT(killed, 0);
+    ::kill(killed, SIGKILL);
+    auto exit = terminal->wait_exit();
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->code, 128 + SIGKILL);
+    EXPECT_EQ(modes_of(*terminal), before);
+    EXPECT_FALSE(terminal->alternate_screen());
+    EXPECT_TRUE(terminal->cursor_visible());
+    EXPECT_NE(terminal->screen_text().find(each.notice), std::string::npos)
+        << terminal->screen_text();
+    EXPECT_TRUE(fs::is_empty(temporary()));
+  }
 }
 
 TEST_F(KilledProgram, AProgramKilledUnderTheSuiteMenuIsToldThereAndTheMenuEndsAsFound) {
@@ -87,7 +104,9 @@ TEST_F(KilledProgram, AProgramKilledUnderTheSuiteMenuIsToldThereAndTheMenuEndsAs
   ASSERT_TRUE(terminal->wait_for_text(3, "VOLMERIK Main Menu")) << terminal->screen_text();
   terminal->send("3");
   ASSERT_TRUE(terminal->wait_for_text(2, "QUENDOL")) << terminal->screen_text();
-  ::kill(program_under(terminal->pid()), SIGKILL);
+  pid_t program = program_under(program_under(terminal->pid()));
+  ASSERT_GT(program, 0);
+  ::kill(program, SIGKILL);
   ASSERT_TRUE(terminal->wait_for_text(25, "QUENDOL was ended by signal 9 (Killed)."))
       << terminal->screen_text();
   terminal->send("0");
@@ -127,36 +146,48 @@ TEST_F(KilledProgram, AHangupEndsProgramAndLauncherWithNothingLeftBehind) {
   terminal->hang_up();
   auto exit = terminal->wait_exit();
   ASSERT_TRUE(exit);
-  EXPECT_EQ(exit->code, 128 + SIGHUP);
+  EXPECT_EQ(exit->code, 128 + SIGHUP) << terminal->screen_text();
   EXPECT_TRUE(fs::is_empty(temporary()));
 }
 
-// The suite menu killed while its program runs, started by a shell that stays on the
-// terminal (so no hangup comes from the terminal itself): the program ends too, as on a
-// hangup, and gives the terminal back with the modes it had before the menu.
-TEST_F(KilledProgram, AKilledSuiteMenuTakesItsProgramWithItAndTheTerminalIsAsFound) {
-  PtyTerminal terminal(
-      Launch{{"/bin/sh", "-c", "\"$0\" \"$1\"; exec sleep 60", suite_binary("volmerik").string(),
-              (folder.path() / "PORTAL.JOB").string()},
-             {},
-             folder.path(),
-             {"TMPDIR=" + temporary().string()}});
-  Modes before = first_modes_of(terminal);
-  ASSERT_TRUE(terminal.wait_for_text(3, "VOLMERIK Main Menu")) << terminal.screen_text();
-  terminal.send("3");
-  ASSERT_TRUE(terminal.wait_for_text(2, "QUENDOL")) << terminal.screen_text();
-  pid_t launcher = program_under(terminal.pid());
-  pid_t program = program_under(launcher);
-  ASSERT_GT(program, 0);
-  int program_end = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
-  ASSERT_GE(program_end, 0);
-  ::kill(launcher, SIGKILL);
-  EXPECT_TRUE(terminal.wait_end_of(program_end)) << "the program still runs";
-  ::close(program_end);
-  EXPECT_EQ(modes_of(terminal), before);
-  EXPECT_FALSE(terminal.alternate_screen());
-  EXPECT_TRUE(terminal.cursor_visible());
-  EXPECT_TRUE(fs::is_empty(temporary()));
+// The launcher of the suite menu killed, started by a shell that stays on the terminal (so no
+// hangup comes from the terminal itself): the menu ends too, as asked to stop, and so does a
+// program it runs, and the terminal has the modes it had before the launcher.
+TEST_F(KilledProgram, AKilledLauncherTakesItsMenuAndProgramWithItAndTheTerminalIsAsFound) {
+  for (bool program_runs : {false, true}) {
+    SCOPED_TRACE(program_runs ? "a program runs" : "at the menu");
+    PtyTerminal terminal(
+        Launch{{"/bin/sh", "-c", "\"$0\" \"$1\"; exec sleep 60", suite_binary("volmerik").string(),
+                (folder.path() / "PORTAL.JOB").string()},
+               {},
+               folder.path(),
+               {"TMPDIR=" + temporary().string()}});
+    Modes before = first_modes_of(terminal);
+    ASSERT_TRUE(terminal.wait_for_text(3, "VOLMERIK Main Menu")) << terminal.screen_text();
+    if (program_runs) {
+      terminal.send("3");
+      ASSERT_TRUE(terminal.wait_for_text(2, "QUENDOL")) << terminal.screen_text();
+    }
+    pid_t launcher = program_under(terminal.pid());
+    pid_t menu = program_under(launcher);
+    ASSERT_GT(menu, 0);
+    pid_t program = program_runs ? program_under(menu) : -1;
+    std::vector<int> ends;
+    for (pid_t process : {menu, program}) {
+      if (process < 0) continue;
+      ends.push_back(static_cast<int>(::syscall(SYS_pidfd_open, process, 0)));
+      ASSERT_GE(ends.back(), 0);
+    }
+    ::kill(launcher, SIGKILL);
+    for (int end : ends) {
+      EXPECT_TRUE(terminal.wait_end_of(end)) << "still running: " << terminal.screen_text();
+      ::close(end);
+    }
+    EXPECT_EQ(modes_of(terminal), before);
+    EXPECT_FALSE(terminal.alternate_screen());
+    EXPECT_TRUE(terminal.cursor_visible());
+    EXPECT_TRUE(fs::is_empty(temporary()));
+  }
 }
 
 }  // namespace

@@ -60,6 +60,26 @@ class SuiteFlow : public ::testing::Test {
   test_support::TempFolder folder;
 };
 
+// The menu runs in a child of the launcher that keeps the terminal: a new size reaches it,
+// and F12 saves its screen beside the job.
+TEST_F(SuiteFlow, TheSuiteMenuAnswersANewSizeAndF12) {
+  auto terminal = start({job()});
+  expect_row(*terminal, 3, "VOLMERIK Main Menu");
+  terminal->resize({24, 80});
+  EXPECT_TRUE(terminal->wait_for([&] {
+    return terminal->screen_text().find("needs 80×25, now 80×24") != std::string::npos;
+  })) << terminal->screen_text();
+  terminal->resize({25, 80});
+  expect_row(*terminal, 3, "VOLMERIK Main Menu");
+  terminal->send("\033[24~");
+  expect_row(*terminal, 25, "Screen saved in " + (folder.path() / "PORTAL-screen-1.txt").string());
+  EXPECT_NE(file("PORTAL-screen-1.txt").find("VOLMERIK Main Menu"), std::string::npos);
+  terminal->send("0");
+  auto exit = terminal->wait_exit();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->code, 0);
+}
+
 TEST_F(SuiteFlow, QuendolFromTheSuiteMenuEditsChecksReportsFilesAndReturns) {
   std::string before = file("PORTAL.PRP");
   auto suite = start({job()});

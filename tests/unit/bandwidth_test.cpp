@@ -1,4 +1,4 @@
-#include "tarvelo/bandwidth.h"
+#include "tarvelo/bandwidth/bandwidth.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "common/record_line.h"
 #include "common/record_list.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 namespace tarvelo {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/scripted/scripted_probe.h"
-#include "tarvelo/viewmesh_mode.h"
+#include "tarvelo/viewmesh/viewmesh_mode.h"
 
 namespace platform::display {
 namespace {

@@ -1,3 +1,4 @@
+#include "launcher/menu_guard.h"
 #include "launcher/run_program.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/launcher_support/launcher_fakes.h"
 #include "tests/support/environment_variable.h"
@@ -166,30 +168,40 @@ TEST(RunProgram, TheUsersFoldersInTheTemporaryFolderStay) {
 }
 
 // A launcher killed while its program runs: the program is asked to stop, as on a hangup,
-// and nothing is left behind.
+// and nothing is left behind. So it is when the launcher that keeps the suite menu is killed
+// while the menu runs the program: nobody waits for the menu, which cannot wait either.
 TEST(RunProgram, AProgramWhoseLauncherIsKilledIsAskedToStop) {
-  FakeRun run;
-  LaunchRequest launch = run.request(5);  // the program waits for a request to stop
-  pid_t launcher = ::fork();
-  if (launcher == 0) {
-    test_support::EnvironmentVariable root("TMPDIR", run.temporary.path().string());
-    run_program(kFakeProgram, launch);
-    _exit(0);
-  }
-  auto reported = [&](const std::string& key) {
-    for (int waited = 0; waited < 2000; ++waited) {
-      if (run.report().count(key)) return true;
-      ::usleep(10'000);
+  for (bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "the menu's keeper killed" : "the launcher killed");
+    FakeRun run;
+    LaunchRequest launch = run.request(5);  // the program waits for a request to stop
+    pid_t launcher = ::fork();
+    if (launcher == 0) {
+      test_support::EnvironmentVariable root("TMPDIR", run.temporary.path().string());
+      auto menu = [&] { return run_program(kFakeProgram, launch).stop_signal; };
+      std::ostringstream errors;
+      if (kept) {
+        keep_terminal_for(menu, errors);
+      } else {
+        menu();
+      }
+      _exit(0);
     }
-    return false;
-  };
-  ASSERT_TRUE(reported("block"));
-  ::kill(launcher, SIGKILL);
-  int status = 0;
-  ::waitpid(launcher, &status, 0);
-  ASSERT_TRUE(reported("stopped_by"));
-  EXPECT_EQ(run.report()["stopped_by"], std::to_string(SIGTERM));
-  EXPECT_TRUE(run.temporary_empty());
+    auto reported = [&](const std::string& key) {
+      for (int waited = 0; waited < 2000; ++waited) {
+        if (run.report().count(key)) return true;
+        ::usleep(10'000);
+      }
+      return false;
+    };
+    ASSERT_TRUE(reported("block"));
+    ::kill(launcher, SIGKILL);
+    int status = 0;
+    ::waitpid(launcher, &status, 0);
+    ASSERT_TRUE(reported("stopped_by"));
+    EXPECT_EQ(run.report()["stopped_by"], std::to_string(SIGTERM));
+    EXPECT_TRUE(run.temporary_empty());
+  }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "platform/stop_request.h"
 #include "platform/terminal/terminal.h"
 #include "tests/launcher_support/launcher_fakes.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace launcher {
@@ -22,6 +24,7 @@ const std::string kUsage =
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
+    "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version\n";
 
@@ -71,7 +74,28 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--reorder", "BRIDGE.JOB", "--seconds", "1", "--seconds", "1"},
       {"--reorder", "BRIDGE.JOB", "--write", "--write"},
       {"--reorder", "BRIDGE.JOB", "--wrote"},
+      {"--analyze"},
+      {"--analyse", "-x"},
+      {"--analyze", "BRIDGE.JOB", "1"},
+      {"--analyze", "BRIDGE.JOB", "--case"},
+      {"--analyze", "BRIDGE.JOB", "--case", "0"},
+      {"--analyze", "BRIDGE.JOB", "--case", "9"},
+      {"--analyze", "BRIDGE.JOB", "--case", "12"},
+      {"--analyze", "BRIDGE.JOB", "--case", "1", "--case", "2"},
+      {"--analyze", "BRIDGE.JOB", "--csv"},
+      {"--analyze", "BRIDGE.JOB", "--csv", ""},
+      {"--analyze", "BRIDGE.JOB", "--csv", "a", "--csv", "b"},
       {"-s", "BRIDGE.JOB"},
+      {"-dash.JOB"},
+      {"--"},
+      {"--", ""},
+      {"--start", "tarvelo", "-dash.JOB"},
+      {"--check", "--"},
+      {"--check", "--", "-dash.JOB", "1"},
+      {"--export", "--", "BRIDGE.JOB", ""},
+      // After "--" an option is an operand too: one more than the form takes.
+      {"--reorder", "--", "BRIDGE.JOB", "--write"},
+      {"--reorder", "--write", "BRIDGE.JOB", "-dash.JOB"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     Launcher launcher;
@@ -160,6 +184,57 @@ TEST(Volmerik, TheMenuRunsUntilZero) {
   EXPECT_EQ(launcher.programs.starts[0].program, SuiteProgram::quendol);
   EXPECT_EQ(launcher.programs.starts[0].request.block.option_digit(), 7);
   EXPECT_EQ(launcher.errors.str(), "");
+}
+
+// "--" ends the options: a job whose name begins with a dash is a job like any other.
+TEST(Volmerik, ADoubleDashEndsTheOptions) {
+  test_support::TempFolder jobs;
+  test_support::CurrentFolder in_jobs(jobs.path());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<SuiteProgram> started;  // none: no program starts
+    int option_digit = 0;
+  };
+  const Case cases[] = {
+      {{"--", "-dash.JOB"}, SuiteProgram::quendol},
+      {{"--", "-dash.JOB", "7"}, SuiteProgram::quendol, 7},
+      {{"-dash.JOB", "--", "7"}, std::nullopt},  // an option before "--" is still one
+      {{"--start", "briskan", "--", "-dash.JOB", "4"}, SuiteProgram::briskan, 4},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(::testing::PrintToString(each.arguments));
+    Launcher launcher;
+    launcher.machine.type("30");
+    int status = launcher.run(each.arguments);
+    if (!each.started) {
+      EXPECT_EQ(status, 2);
+      EXPECT_TRUE(launcher.programs.starts.empty());
+      continue;
+    }
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(launcher.programs.starts.size(), 1u);
+    const launcher_test::FakePrograms::Start& start = launcher.programs.starts[0];
+    EXPECT_EQ(start.program, *each.started);
+    EXPECT_EQ(start.request.folder, ".");
+    EXPECT_EQ(start.request.block.base_name(), "-dash.");
+    EXPECT_EQ(start.request.block.option_digit(), each.option_digit);
+    EXPECT_EQ(launcher.errors.str(), "");
+  }
+
+  // The commands that need no terminal take the job too; its files are missing, and they say so
+  // by their names.
+  Launcher check;
+  EXPECT_EQ(check.run({"--check", "--", "-dash.JOB"}), 2);
+  EXPECT_EQ(check.output.str(),
+            "-dash.MSH: the file is missing\n-dash.LDS: the file is missing\n"
+            "-dash.PRP: the file is missing\n");
+  Launcher reorder;
+  EXPECT_EQ(reorder.run({"--reorder", "--seconds", "0", "--", "-dash.JOB"}), 2);
+  EXPECT_THAT(reorder.errors.str(), ::testing::HasSubstr("-dash.MSH"));
+  Launcher exported;
+  EXPECT_EQ(exported.run({"--export", "--", "-dash.JOB", "-sheets"}), 2);
+  EXPECT_EQ(exported.errors.str(),
+            "volmerik: the folder for the CSV files does not exist: -sheets\n");
 }
 
 // The terminal as it was found again is the terminal test's (killed_program_test.cpp): here, the

@@ -1,4 +1,4 @@
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The number text and the fitting of a real into its field against the method they replaced,
 // kept here as the reference: the whole exact decimal expansion of the value, rounded as a
-// string of digits. Over every single-precision value of the decades where exact halves,
-// carries and the change between fixed and exponent form happen.
+// string of digits, and the form chosen by how the value looks written out in full. Over every
+// single-precision value of the decades where exact halves, carries and the change between
+// fixed and exponent form happen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,12 +114,16 @@ std::string number_text(float value) {
   if (value == 0 || std::isnan(value)) return " 0";
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   DecimalDigits number = decimal_digits(std::fabs(value), 7);
-  int n = static_cast<int>(number.digits.size());
-  int e = number.exponent;
-  bool fixed = e >= -7 && e <= 7 && e + n <= 7;
+  // The fixed form where the value written out in full needs no more than seven places on
+  // either side of the point: read from the text, not from the digits' count and power.
+  std::string written_out = fixed_form(number);
+  std::size_t point = written_out.find('.');
+  std::size_t before = point == std::string::npos ? written_out.size() : point;
+  std::size_t after = point == std::string::npos ? 0 : written_out.size() - point - 1;
+  bool fixed = before <= 7 && after <= 7;
   // Built by append, as GCC 12 wants at -O3.
   std::string text = sign_position(value < 0);
-  return text.append(fixed ? fixed_form(number) : exponent_form(number));
+  return text.append(fixed ? written_out : exponent_form(number));
 }
 
 bool fits(const std::string& text, int width) {

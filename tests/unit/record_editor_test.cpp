@@ -14,7 +14,7 @@
 #include "platform/record_editor/keys.h"
 #include "platform/scripted/scripted_pc.h"
 #include "quendol/property_records.h"
-#include "tarvelo/mesh_records.h"
+#include "tarvelo/mesh/mesh_records.h"
 #include "tests/support/program_run.h"
 
 namespace platform {

@@ -1,18 +1,21 @@
-#include "tarvelo/reorder_search.h"
+#include "tarvelo/reorder/reorder_search.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
-#include "tarvelo/bandwidth_bounds.h"
-#include "tarvelo/candidate_orders.h"
-#include "tarvelo/node_graph.h"
+#include "tarvelo/reorder/bandwidth_bounds.h"
+#include "tarvelo/reorder/candidate_orders.h"
+#include "tarvelo/reorder/node_graph.h"
 #include "tests/support/structures.h"
 
 namespace tarvelo {
@@ -20,12 +23,11 @@ namespace {
 
 using test_support::Structure;
 
-// Until the search is over; a search that runs this long has gone wrong.
+// Work for a search to its end; a search that needs more has gone wrong.
+const std::int64_t kAllTheWork = search_work(60);
+
 void search_to_the_end(ReorderSearch& search) {
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (search.searching() && std::chrono::steady_clock::now() < give_up) {
-    search.run(std::chrono::milliseconds(50));
-  }
+  EXPECT_NE(tarvelo::search_to_the_end(search, 600), SearchEnd::clock);
 }
 
 bool is_order_of_all(const NodeSequence& sequence, int nodes) {
@@ -65,6 +67,30 @@ Structure random_structure(unsigned seed) {
   return structure;
 }
 
+// Every core of the machine kept busy for as long as the value lives.
+class BusyMachine {
+ public:
+  BusyMachine() {
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned c = 0; c < cores; ++c) {
+      loops_.emplace_back([this] {
+        volatile unsigned long spins = 0;
+        while (!stop_.load(std::memory_order_relaxed)) spins = spins + 1;
+      });
+    }
+  }
+  ~BusyMachine() {
+    stop_ = true;
+    for (std::thread& loop : loops_) loop.join();
+  }
+  BusyMachine(const BusyMachine&) = delete;
+  BusyMachine& operator=(const BusyMachine&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> loops_;
+};
+
 struct KnownMinimum {
   Structure structure;
   int minimum;
@@ -80,7 +106,7 @@ TEST(ReorderSearch, GraphsWhoseSmallestBandwidthIsKnownGiveItProven) {
     const Structure& structure = known.structure;
     BandwidthLists lists = test_support::structure_lists(
         structure, test_support::shuffled_order(structure.node_count(), 7));
-    ReorderSearch search(lists);
+    ReorderSearch search(lists, kAllTheWork);
     search_to_the_end(search);
     EXPECT_EQ(search.best().bandwidth, known.minimum) << structure.name;
     EXPECT_TRUE(search.proven()) << structure.name;
@@ -100,7 +126,7 @@ TEST(ReorderSearch, TheBoundNeverExceedsTheSmallestBandwidthAndTheSearchFindsIt)
     NodeGraph graph = node_graph(lists);
     int smallest = smallest_by_every_order(graph);
     EXPECT_LE(bandwidth_lower_bound(graph), smallest) << structure.name;
-    ReorderSearch search(lists);
+    ReorderSearch search(lists, kAllTheWork);
     search_to_the_end(search);
     EXPECT_EQ(search.best().bandwidth, smallest) << structure.name;
     EXPECT_TRUE(search.proven()) << structure.name;
@@ -119,13 +145,36 @@ TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
   for (const Structure& structure : structures) {
     std::set<int> proven;
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-      ReorderSearch search(test_support::structure_lists(
-          structure, test_support::shuffled_order(structure.node_count(), seed)));
+      ReorderSearch search(
+          test_support::structure_lists(structure,
+                                        test_support::shuffled_order(structure.node_count(), seed)),
+          kAllTheWork);
       search_to_the_end(search);
       if (search.proven()) proven.insert(search.best().bandwidth);
     }
     EXPECT_EQ(proven.size(), 1u) << structure.name;
   }
+}
+
+// The search is cut by its work, not by the clock: on a mesh it cannot finish, a quiet machine
+// and one with every core busy give the same order, bandwidth and claim.
+TEST(ReorderSearch, TheSameMeshGivesTheSameAnswerHoweverBusyTheMachineIs) {
+  const BandwidthLists lists = test_support::structure_lists(test_support::scattered(100, 250, 7),
+                                                             test_support::shuffled_order(100));
+  auto answer = [&lists] {
+    ReorderSearch search(lists, search_work(0.5));
+    // A clock far enough off for a sanitizer build on a busy machine: the work ends the search.
+    SearchEnd end = tarvelo::search_to_the_end(search, 3600);
+    return std::make_tuple(end, search.best().sequence, search.best().bandwidth,
+                           search.lower_bound(), search.proof_text());
+  };
+  const auto quiet = answer();
+  EXPECT_EQ(std::get<0>(quiet), SearchEnd::work_done);
+  // The exact search has found better than every candidate, so the answer is its own.
+  ReorderSearch candidates_only(lists, 0);
+  EXPECT_LT(std::get<2>(quiet), candidates_only.best().bandwidth);
+  BusyMachine busy;
+  for (int run = 1; run <= 3; ++run) EXPECT_EQ(answer(), quiet) << "run " << run;
 }
 
 TEST(ReorderSearch, TheBoundHoldsForStructuresTooLargeToTryEveryOrder) {
@@ -229,7 +278,7 @@ TEST(ReorderSearch, TheRecordsInTheWriteOrderMeasureAsTheBestOrder) {
   Structure structure = test_support::grid(4, 5);
   std::vector<int> records = test_support::shuffled_order(20, 9);
   BandwidthLists lists = test_support::structure_lists(structure, records);
-  ReorderSearch search(lists);
+  ReorderSearch search(lists, kAllTheWork);
   search_to_the_end(search);
   NodeList order{};
   search.write_order(order);

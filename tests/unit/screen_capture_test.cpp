@@ -22,6 +22,8 @@ class NoProbe : public display::DisplayProbe {
   int video_mode() override { return 3; }
 };
 
+// Pictures and text screens count in one sequence, so that a capture's number says when it
+// was taken; a number that either kind's name has is passed over, whoever made the file.
 TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText) {
   test_support::TempFolder folder;
   NoProbe probe;
@@ -30,10 +32,11 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   TextScreen text;
   text.fast_print(1, 1, std::string(80, static_cast<char>(205)));
   text.fast_print(2, 1, "Option Number? \x18");
+  auto in_folder = [&](const char* name) { return (folder.path() / name).string(); };
 
   std::optional<std::string> first = capture_screen(display, text);
   ASSERT_TRUE(first);
-  EXPECT_EQ(*first, (folder.path() / "BRIDGE-screen-1.txt").string());
+  EXPECT_EQ(*first, in_folder("BRIDGE-screen-1.txt"));
   std::string saved = test_support::file_bytes(*first);
   std::string rule;
   for (int i = 0; i < 80; ++i) rule += "\u2550";
@@ -41,12 +44,18 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
   EXPECT_EQ(saved.substr(saved.find('\n') + 1, 19), "Option Number? \u2191 ");
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 25);
 
-  for (int mode : {9, 2}) {
-    display.enter_graphics(*display::graphics_mode(mode));
+  struct Picture {
+    int mode;
+    const char* name;
+  };
+  for (const Picture& picture :
+       {Picture{9, "BRIDGE-screen-2.png"}, Picture{2, "BRIDGE-screen-3.png"}}) {
+    display.enter_graphics(*display::graphics_mode(picture.mode));
     display.graphics().line(0, 0, 639, 0);
     display.graphics().set_pixel(5, display.graphics().height() - 1, 4);
     std::optional<std::string> image = capture_screen(display, text);
     ASSERT_TRUE(image);
+    EXPECT_EQ(*image, in_folder(picture.name));
     test_support::GreyPicture decoded =
         test_support::read_grey_png(*image).value_or(test_support::GreyPicture{});
     ASSERT_EQ(decoded.width, 640);
@@ -55,11 +64,19 @@ TEST(ScreenCapture, TheGraphicsScreenBecomesAPngOfItsOwnSizeAndTheTextScreenText
     EXPECT_EQ(decoded.grey[640], 0);                        // the row below it black
     EXPECT_GT(decoded.grey[decoded.grey.size() - 635], 0);  // red, or white in two colours
   }
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "BRIDGE-screen-2.png"));
   // No capture replaces another.
   EXPECT_EQ(test_support::file_bytes(*first), saved);
   display.leave_graphics();
-  EXPECT_EQ(*capture_screen(display, text), (folder.path() / "BRIDGE-screen-2.txt").string());
+  EXPECT_EQ(capture_screen(display, text), in_folder("BRIDGE-screen-4.txt"));
+
+  // A picture's name that someone else took, and a link that leads nowhere, keep their numbers
+  // from the text screens too.
+  test_support::put_bytes(in_folder("BRIDGE-screen-5.png"), "not ours");
+  std::filesystem::create_symlink("nowhere", in_folder("BRIDGE-screen-6.png"));
+  EXPECT_EQ(capture_screen(display, text), in_folder("BRIDGE-screen-7.txt"));
+  EXPECT_EQ(test_support::file_bytes(in_folder("BRIDGE-screen-5.png")), "not ours");
+  display.enter_graphics(*display::graphics_mode(9));
+  EXPECT_EQ(capture_screen(display, text), in_folder("BRIDGE-screen-8.png"));
 }
 
 // The pHYs chunk's two numbers, pixels per unit across and down.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,68 @@ TEST(TerminalKeys, ALoneEscapeArrivesOnlyOnceTheWaitIsOver) {
   EXPECT_EQ(drain(decoder), Keys{keys::kEscape});
   decoder.time_out();
   EXPECT_FALSE(decoder.take());
+}
+
+// How long an Esc waits, from the Esc, before the owner tells the decoder the time is out:
+// a second where a digit after it makes a function key, or a sequence has begun; elsewhere
+// only as long as the rest of a key's sequence takes, 50 ms unless ESCDELAY says otherwise.
+TEST(TerminalKeys, TheWaitAfterAnEscape) {
+  struct Case {
+    std::u32string typed;
+    bool escape_digits;
+    std::optional<double> wait;
+  };
+  const Case cases[] = {
+      {U"", false, std::nullopt},
+      {U"", true, std::nullopt},
+      {U"\x1b", false, 0.05},
+      {U"\x1b", true, 1.0},
+      {U"\x1b[", false, 1.0},
+      {U"\x1bO", true, 1.0},
+      {U"\x1b[1;5", false, 1.0},
+      // A second Esc lets the first go and waits as a lone one.
+      {U"\x1b\x1b", false, 0.05},
+      {U"\x1b\x1b", true, 1.0},
+      // Nothing waits once the Esc has found its meaning.
+      {U"\x1b[A", false, std::nullopt},
+      {U"\x1b"
+       U"a",
+       false, std::nullopt},
+      {U"\x1b"
+       U"3",
+       true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()) + (c.escape_digits ? " digits" : ""));
+    KeyDecoder decoder;
+    for (char32_t character : c.typed) decoder.feed_character(character);
+    EXPECT_EQ(decoder.escape_wait(c.escape_digits), c.wait);
+  }
+
+  // The sequence wait that ESCDELAY set; the digits' wait stays.
+  KeyDecoder decoder(0.025);
+  decoder.feed_character(27);
+  EXPECT_EQ(decoder.escape_wait(false), 0.025);
+  EXPECT_EQ(decoder.escape_wait(true), 1.0);
+  decoder.time_out();
+  EXPECT_EQ(decoder.escape_wait(false), std::nullopt);
+  EXPECT_EQ(drain(decoder), Keys{keys::kEscape});
+}
+
+TEST(TerminalKeys, EscdelayInMillisecondsSetsTheSequenceWait) {
+  struct Case {
+    const char* escdelay;
+    double seconds;
+  };
+  const Case cases[] = {
+      {nullptr, 0.05}, {"", 0.05},      {"0", 0.0},      {"25", 0.025},
+      {"1000", 1.0},   {"10000", 10.0}, {"10001", 0.05}, {"50ms", 0.05},
+      {"-1", 0.05},    {" 5", 0.05},    {"1.5", 0.05},   {"99999999999999999999", 0.05},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(sequence_wait_setting(c.escdelay), c.seconds)
+        << (c.escdelay ? c.escdelay : "(not set)");
+  }
 }
 
 TEST(TerminalKeys, EscapeFollowedByOtherKeys) {

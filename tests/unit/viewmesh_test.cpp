@@ -8,10 +8,10 @@
 
 #include "common/record_line.h"
 #include "platform/display/graphics_screen.h"
-#include "tarvelo/viewmesh_drawing.h"
-#include "tarvelo/viewmesh_labels.h"
-#include "tarvelo/viewmesh_projection.h"
-#include "tarvelo/viewmesh_view.h"
+#include "tarvelo/viewmesh/viewmesh_drawing.h"
+#include "tarvelo/viewmesh/viewmesh_labels.h"
+#include "tarvelo/viewmesh/viewmesh_projection.h"
+#include "tarvelo/viewmesh/viewmesh_view.h"
 #include "tests/programs/tarvelo_lines.h"
 
 namespace tarvelo {
