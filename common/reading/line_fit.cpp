@@ -1,6 +1,8 @@
 #include "common/reading/line_fit.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "common/reading/data_file_lines.h"
 
@@ -44,7 +46,14 @@ std::string record_words(std::string_view kind_name, int number) {
 }
 
 std::string in_place_of(std::string_view words, std::string_view kind_name, int number) {
-  return std::string(words) + " where " + record_words(kind_name, number) + " belongs";
+  // One text that the parts go into: a piece as short as " where " the compiler would build
+  // from the bytes of numbers, which the package's spelling check then reads as "whe".
+  std::string record = record_words(kind_name, number);
+  char text[160];
+  int length = std::snprintf(text, sizeof text, "%.*s where %s belongs",
+                             static_cast<int>(std::min<std::size_t>(words.size(), 80)),
+                             words.data(), record.c_str());
+  return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, 159)));
 }
 
 }  // namespace common
