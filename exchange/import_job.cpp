@@ -8,7 +8,6 @@
 #include "briskan/load_file.h"
 #include "common/error_handler.h"
 #include "exchange/job_records.h"
-#include "exchange/unchanged_numbers.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
 #include "jobcheck/job_files.h"
@@ -95,8 +94,6 @@ class Importer {
     }
     for (const Finding& refusal : refusals) result_.refuse(Folder::exchange, refusal);
     if (result_.refused) return std::move(result_);
-    keep_unchanged(job_folder, mesh.present, mesh_records, loads.present, load_cases,
-                   properties.present, property_records);
     tell_fits(mesh, mesh_frame_);
     tell_fits(loads, briskan_.frame());
     tell_fits(properties, quendol_.frame());
@@ -198,36 +195,6 @@ class Importer {
     ListReading reading = read_list(bytes, *read.list, read.file);
     result_.refuse_all(Folder::exchange, reading.refusals);
     return reading;
-  }
-
-  // The numbers a spreadsheet gave back in its own form take the texts of the job's files
-  // again where their values are the same.
-  void keep_unchanged(const fs::path& job_folder, bool mesh, tarvelo::MeshRecords& mesh_records,
-                      bool loads, briskan::LoadCaseSet& load_cases, bool properties,
-                      quendol::PropertyRecords& property_records) const {
-    if (mesh) {
-      jobcheck::MeshReading before = jobcheck::read_mesh(job_folder, block_);
-      if (before.file.usable()) {
-        keep_unchanged_numbers(mesh_records.nodes, before.mesh.nodes);
-        keep_unchanged_numbers(mesh_records.members, before.mesh.members);
-      }
-    }
-    if (loads) {
-      jobcheck::LoadReading before = jobcheck::read_loads(job_folder, block_);
-      int shared = std::min(load_cases.case_count(), before.cases.case_count());
-      for (int c = 1; before.file.usable() && c <= shared; ++c) {
-        briskan::LoadCase& now = load_cases.slot(c);
-        const briskan::LoadCase& was = before.cases.slot(c);
-        keep_unchanged_numbers(now.node_loads, was.node_loads);
-        keep_unchanged_numbers(now.member_loads, was.member_loads);
-      }
-    }
-    if (properties) {
-      jobcheck::PropertyReading before = jobcheck::read_properties(job_folder, block_);
-      if (before.file.usable()) {
-        keep_unchanged_numbers(property_records, before.records);
-      }
-    }
   }
 
   void tell_fits(const Group& group, common::ProgramFrame& frame) {

@@ -43,8 +43,13 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   FileReading file;
   file.name = frame.data_file_name();
   Severity notices = Severity::fault;
+  int refused_at = 0;  // the line the reader's refusal named
   try {
     read(frame);
+  } catch (const common::FileRefused& refused) {
+    file.state = FileState::unreadable;
+    notices = Severity::unreadable;
+    refused_at = refused.line;
   } catch (const common::UnattendedFailure& failed) {
     if (failed.code == platform::failure::kFileNotFound && machine.lines_read() == 0) {
       file.state = FileState::missing;
@@ -65,7 +70,11 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   for (const std::string& notice : machine.disk_notices()) {
     told.push_back(Finding{Severity::note, file.name, 0, notice});
   }
-  for (const HeldNotice& notice : machine.take_held_notices()) {
+  std::vector<HeldNotice> held = machine.take_held_notices();
+  // The refusal is the last notice held, and it names the line at fault, which its reader may
+  // have read past to find that the line does not fit.
+  if (refused_at > 0 && !held.empty()) held.back().line = refused_at;
+  for (const HeldNotice& notice : held) {
     told.push_back(Finding{notices, file.name, notice.line, notice.text});
   }
   for (const common::FitNotices::Note& note : frame.messages().fit_notices.notes()) {

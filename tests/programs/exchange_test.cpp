@@ -159,6 +159,34 @@ void write_odd_job(const Job& job) {
           std::string(9, ' ') + std::string(4 * 11 + 1, ' ') + "\r\n");
 }
 
+// The odd job's files as the programs file them from the records they read: each number in
+// its number text, each blank number field and the blank record 0, names and codes as they
+// were.
+const std::string kOddMesh =
+    " 3 \r\n"
+    "  1        0        0        0 1 1 1 1 1 1\r\n"
+    "  0        0        0        0 0 0 0 0 0 0\r\n"
+    "  2     10.5        0        0 0 0 0 0 0 0\r\n"
+    " 2 \r\n"
+    "  1   2 1 1   12.5 A,B      \r\n"
+    "  2   1 0 0      0 O\"NEIL   \r\n";
+const std::string kOddLoads =
+    " 1 \r\n"
+    " 1  1  2 \r\n"
+    "  2           0  -1.234E+30           0           0           0           0\r\n"
+    "  1   2        -1.2           0 ya\r\n";
+const std::string kOddProperties =
+    " 2\r\n"
+    "A,B      ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05   5.93E-07 \r\n"
+    "\x9A"
+    "BER     ,   78.5  2.1E+08        0          0          0          0          0 \r\n";
+
+void write_odd_job_as_filed(const Job& job) {
+  test_support::put_bytes(job.file("BRIDGE.MSH"), kOddMesh);
+  test_support::put_bytes(job.file("BRIDGE.LDS"), kOddLoads);
+  test_support::put_bytes(job.file("BRIDGE.PRP"), kOddProperties);
+}
+
 TEST(Exchange, ExportThenImportGivesTheJobsFilesByteForByte) {
   struct Case {
     const char* what;
@@ -177,7 +205,7 @@ TEST(Exchange, ExportThenImportGivesTheJobsFilesByteForByte) {
          }
        },
        true},
-      {"odd records", write_odd_job, false},
+      {"odd records, as the programs file them", write_odd_job_as_filed, false},
   };
   for (const Case& c : cases) {
     Job job;
@@ -570,9 +598,8 @@ TEST(Exchange, WhatSpreadsheetsWriteIsTakenAsItComes) {
 }
 
 // Cells go into fields as the program's reader puts a data file's items: texts left-justified
-// with control characters as blanks, numbers in their number text (or the text the job's file
-// held for the same value), a value no text of the field's width keeps stored as the nearest
-// and told.
+// with control characters as blanks, numbers in their number text (an empty cell, as a blank
+// field, 0), a value no text of the field's width keeps stored as the nearest and told.
 TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   Job job;
   job.copy_example("PORTAL");
@@ -595,30 +622,32 @@ TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   EXPECT_EQ(mesh.substr(0, 5 + 3 * 44),
             " 3 \r\n"
             "  1 1.23E+08        0        6 1 1 1 1 1 1\r\n"
-            "                                          \r\n"
+            "  0        0        0        0 0 0 0 0 0 0\r\n"
             "  3      1.5     -.25 .0012345 0 0 0 0 0 0\r\n");
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")),
             " 1\r\nHEB  200 ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05" +
-                std::string(12, ' ') + "\r\n");
+                std::string(10, ' ') + "0 \r\n");
 }
 
-// A spreadsheet gives numbers back in its own form: a value it left as it was keeps the text
-// the job's file held for it, one the user changed takes its number text.
-TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
+// Taken out, the odd job's numbers are the number texts of what its files hold ("10.50" is
+// 10.5, "." and "-" are 0); a spreadsheet that gives them back in its own form, or the user who
+// types one so, has them filed in their number texts; and taken back in, the job's files are
+// as the programs file the records they read.
+TEST(Exchange, NumbersGoOutAndComeBackInTheirNumberTexts) {
   Job job;
   write_odd_job(job);
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
   std::string nodes = test_support::file_bytes(job.file("BRIDGE-nodes.csv"));
-  ASSERT_NE(nodes.find("\r\n2,10.50,.,-,"), std::string::npos);
-  nodes = replaced(nodes, "\r\n2,10.50,.,-,", "\r\n2,10.5,.,-,");
+  ASSERT_NE(nodes.find("\r\n2,10.5,0,0,"), std::string::npos);
+  ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
+  EXPECT_EQ(job.data_files(), (std::vector<std::string>{kOddMesh, kOddLoads, kOddProperties}));
+
+  nodes = replaced(nodes, "\r\n2,10.5,0,0,", "\r\n2,10.50,-0.0,0,");
   nodes = replaced(nodes, "\r\n1,0,0,0,", "\r\n1,0.50,0,0,");
   test_support::put_bytes(job.file("BRIDGE-nodes.csv"), nodes);
   ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
-  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.MSH")).substr(0, 5 + 3 * 44),
-            " 3 \r\n"
-            "  1       .5        0        0 1 1 1 1 1 1\r\n"
-            "                                          \r\n"
-            "  2    10.50        .        - 0 0 0 0 0 0\r\n");
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.MSH")),
+            replaced(kOddMesh, "\r\n  1        0", "\r\n  1       .5"));
 }
 
 // The sample job imported with three load cases and the node-load rows given (after the

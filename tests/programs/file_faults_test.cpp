@@ -147,6 +147,31 @@ TEST_F(FileFaultTest, AFileThatIsNeverWritableSaysWhyAndEscKeepsEveryRecord) {
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
 }
 
+// A reason too long for the row above the prompt takes the row above that as well, broken
+// between words; both rows are blank again once the prompt is answered.
+TEST_F(FileFaultTest, AReasonTooLongForOneRowAboveThePromptReadsWholeOnTwo) {
+  const std::string job = "PORTAL_FRAME_OF_THE_NORTH_HALL_AND_ITS_ANNEX.JOB";
+  const std::string name = "PORTAL_FRAME_OF_THE_NORTH_HALL_AND_ITS_ANNEX.PRP";
+  machine.write_file(name, kOneType);
+  fs::permissions(file(name), fs::perms(0444));
+  quendol::Quendol program(machine.pc());
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(run.row(23), test_support::line80(name + " is marked read-only (mode"));
+    EXPECT_EQ(run.row(24), test_support::line80("0444)  Esc: back to the main menu"));
+    EXPECT_EQ(trimmed(25), kDiskPrompt);
+  });
+  machine.press(platform::keys::kEscape);
+  machine.then([&] {
+    EXPECT_EQ(trimmed(23), std::string(7, ' ') + "Option Number?");
+    EXPECT_EQ(trimmed(24), "");
+  });
+  machine.type("0Y");
+  program.run(test_support::launch_block(job));
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file(name), kOneType);
+}
+
 // A save that a kill cut short is undone as the program starts, and it says so.
 TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
   machine.write_file("BRIDGE.PRP", kOneType);
