@@ -8,6 +8,7 @@
 #include "common/control.h"
 #include "common/error_handler.h"
 #include "common/screens/fit_notices.h"
+#include "common/text/blanks.h"
 #include "jobcheck/unattended_pc.h"
 #include "platform/failure.h"
 #include "quendol/quendol.h"
@@ -40,6 +41,17 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   common::ProgramFrame frame(machine.pc(), traits);
   frame.start_up(block);
   frame.errors().run_unattended();
+  // What the reader held for its user on its way, and the number of the last line it had
+  // read when it did.
+  struct HeldNotice {
+    std::string text;
+    int line;
+  };
+  std::vector<HeldNotice> held;
+  frame.messages().on_hold = [&](std::string_view text) {
+    std::string shown(common::without_blanks_around(text.substr(0, 80)));
+    if (!shown.empty()) held.push_back(HeldNotice{std::move(shown), machine.lines_read()});
+  };
   FileReading file;
   file.name = frame.data_file_name();
   Severity notices = Severity::fault;
@@ -70,7 +82,6 @@ FileReading read_with(const std::filesystem::path& folder, const common::LaunchB
   for (const std::string& notice : machine.disk_notices()) {
     told.push_back(Finding{Severity::note, file.name, 0, notice});
   }
-  std::vector<HeldNotice> held = machine.take_held_notices();
   // The refusal is the last notice held, and it names the line at fault, which its reader may
   // have read past to find that the line does not fit.
   if (refused_at > 0 && !held.empty()) held.back().line = refused_at;

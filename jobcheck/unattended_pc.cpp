@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "common/reading/data_file_lines.h"
-#include "common/screens/prompts.h"
-#include "common/text/blanks.h"
 
 namespace jobcheck {
 
@@ -15,8 +13,6 @@ platform::Key UnattendedPc::wait_key() {
 }
 
 void UnattendedPc::sleep_until(double moment) {
-  std::string held(common::without_blanks_around(screen_.row_text(common::kStatusRow)));
-  if (!held.empty()) notices_.push_back(HeldNotice{held, lines_read_});
   if (moment > now_) now_ = moment;
 }
 

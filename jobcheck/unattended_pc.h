@@ -13,15 +13,8 @@
 
 namespace jobcheck {
 
-// A status-line message the program held for its user while it read a file, and the number
-// of the last line it had read when it did.
-struct HeldNotice {
-  std::string text;
-  int line;
-};
-
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
-// jumps over every hold and notes the status line held, the files of the job's folder, each
+// jumps over every hold, the files of the job's folder, each
 // line read counted, and a display that answers no question about itself. It writes no file
 // unless it is made to.
 class UnattendedPc : public platform::Keyboard,
@@ -37,8 +30,6 @@ class UnattendedPc : public platform::Keyboard,
 
   platform::Pc& pc() { return pc_; }
 
-  // What was held since the last call, and the lines of the file opened last.
-  std::vector<HeldNotice> take_held_notices() { return std::exchange(notices_, {}); }
   // What the disk did or found by itself as it opened the file last: a save that did not
   // finish undone, say. Kept for the check's list rather than held for a user.
   const std::vector<std::string>& disk_notices() const { return disk_notices_; }
@@ -71,7 +62,6 @@ class UnattendedPc : public platform::Keyboard,
   platform::display::Display display_{*this};
   platform::Pc pc_{screen_, *this, *this, *this, display_};
   double now_ = 0;
-  std::vector<HeldNotice> notices_;
   int lines_read_ = 0;  // of the file opened last, counted by its channel
   std::vector<std::string> disk_notices_;
 };
