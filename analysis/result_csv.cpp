@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "exchange/csv_table.h"
-#include "exchange/staged_disk.h"
 #include "platform/failure.h"
 #include "platform/files/file_disk.h"
+#include "platform/files/staged_disk.h"
 
 namespace analysis {
 namespace {
@@ -54,7 +54,7 @@ std::vector<std::pair<std::string, std::string>> result_csv_files(const JobAnaly
 
 CsvFiles write_result_csv(const JobAnalysis& analysis, const std::filesystem::path& folder) {
   platform::FileDisk files(folder);
-  exchange::StagedDisk disk(files);
+  platform::StagedDisk disk(files);
   CsvFiles outcome;
   for (const auto& [name, bytes] : result_csv_files(analysis)) {
     std::unique_ptr<platform::OutputChannel> channel;
@@ -67,7 +67,7 @@ CsvFiles write_result_csv(const JobAnalysis& analysis, const std::filesystem::pa
       return outcome;
     }
   }
-  exchange::StagedDisk::Commit commit = disk.commit();
+  platform::StagedDisk::Commit commit = disk.commit();
   outcome.saved = commit.saved;
   outcome.failed = commit.failed;
   if (!commit.failed.empty()) {
