@@ -52,7 +52,8 @@ void restore_text_screen(platform::Pc& pc) {
 
 }  // namespace
 
-void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh, const ViewerMode& mode) {
+void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh,
+               const picture::ViewerMode& mode) {
   const GraphicsMode* graphics = platform::display::graphics_mode(mode.mode);
   if (graphics == nullptr) return;
   platform::Pc& pc = frame.pc();

@@ -1,8 +1,6 @@
-// ViewMesh's parts that take the records themselves, drawn through the pictures.
+#include "tests/support/viewmesh_records.h"
+
 #include "tarvelo/mesh/mesh_structure.h"
-#include "tarvelo/viewmesh/viewmesh_drawing.h"
-#include "tarvelo/viewmesh/viewmesh_labels.h"
-#include "tarvelo/viewmesh/viewmesh_projection.h"
 
 namespace tarvelo {
 
