@@ -7,6 +7,7 @@
 #include "briskan/load_checks.h"
 #include "briskan/load_file.h"
 #include "briskan/load_report.h"
+#include "briskan/load_viewer.h"
 #include "briskan/steps.h"
 #include "common/control.h"
 #include "common/screens/editing_pass.h"
@@ -65,6 +66,7 @@ void Briskan::draw_main_menu() {
   common::fast_print(pc, 19, 21, "a) Add     ''   ''");
   common::fast_print(pc, 20, 21, "d) Delete  ''   ''");
   common::fast_print(pc, 21, 21, "w) ignore/include WEIGHT of members");
+  common::fast_print(pc, 22, 21, "v) View the loads of this case");
   common::fast_print(pc, 23, 8, "Option Number? ");
   common::fast_print(
       pc, common::kStatusRow, 1,
@@ -120,6 +122,9 @@ void Briskan::main_menu() {
       return;
     case 'D':
       delete_case();
+      return;
+    case 'V':
+      view_loads(frame_, cases_, viewer_mode_);
       return;
     default:
       return;

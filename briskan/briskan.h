@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "briskan/load_cases.h"
 #include "common/launch_block.h"
 #include "common/program_frame.h"
 #include "common/record_kind.h"
+#include "picture/viewer_mode.h"
 
 namespace briskan {
 
@@ -45,6 +47,8 @@ class Briskan : public common::Program {
   // The cases the last save dropped, by the numbers they had before it: the next main menu
   // tells the renumbering, once, however the write itself ended.
   std::vector<int> dropped_cases_;
+  // The graphics mode of the picture of the loads, chosen when first asked for.
+  std::optional<picture::ViewerMode> viewer_mode_;
 };
 
 }  // namespace briskan

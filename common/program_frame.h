@@ -30,6 +30,8 @@ class ProgramFrame {
   ErrorHandler& errors() { return errors_; }
   const ProgramTraits& traits() const { return traits_; }
   int option_digit() const { return option_digit_; }
+  // The launch block the program started with.
+  const LaunchBlock& block() const { return block_; }
   const std::string& base_name() const { return base_name_; }
   const std::string& data_file_name() const { return data_file_name_; }
 

@@ -1,5 +1,5 @@
 # bash completion for volmerik, the frame suite's menu: its options, the programs of --start,
-# the option digit, and job files. A job need not exist as a file: beside *.JOB files, each
+# the option digit, the load cases and PNG files of --analyze and --picture, and job files. A job need not exist as a file: beside *.JOB files, each
 # mesh, load or property file offers the job it belongs to (BRIDGE.MSH offers BRIDGE.JOB).
 
 # The jobs and folders whose names begin with $1.
@@ -41,8 +41,8 @@ _volmerik() {
   case $form in
     "")
       if [[ $word == -* ]]; then
-        COMPREPLY=($(compgen -W "--start --check --reorder --export --import --help --version" \
-          -- "$word"))
+        COMPREPLY=($(compgen -W "--start --check --reorder --export --import --analyze --picture \
+          --help --version" -- "$word"))
       else
         _volmerik_jobs "$word"
       fi
@@ -71,6 +71,31 @@ _volmerik() {
         local option options=
         for option in --seconds --write; do
           [[ " ${before[*]} " == *" $option "* ]] || options+=" $option"
+        done
+        COMPREPLY=($(compgen -W "$options" -- "$word"))
+      fi
+      ;;
+    --analyze | --analyse | --picture)
+      local last=${before[place - 1]}
+      if [[ $place -eq 1 ]]; then
+        _volmerik_jobs "$word"
+      elif [[ $last == --case ]]; then
+        COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8" -- "$word"))
+      elif [[ $last == --csv ]]; then
+        _volmerik_folders "$word"
+      elif [[ $last == --png ]]; then
+        COMPREPLY=($(compgen -f -X '!*.[pP][nN][gG]' -- "$word") $(compgen -d -- "$word"))
+      else
+        # Each option once; --results and --moments are one choice.
+        local option options=
+        local offered="--case --csv"
+        [[ $form == --picture ]] && offered="--case --results --moments --png"
+        for option in $offered; do
+          [[ " ${before[*]} " == *" $option "* ]] && continue
+          [[ $option == --results || $option == --moments ]] &&
+            [[ " ${before[*]} " == *" --results "* || " ${before[*]} " == *" --moments "* ]] &&
+            continue
+          options+=" $option"
         done
         COMPREPLY=($(compgen -W "$options" -- "$word"))
       fi

@@ -10,6 +10,8 @@
 #include "exchange/import_job.h"
 #include "jobcheck/check_report.h"
 #include "launcher/check_command.h"
+#include "launcher/job_pictures.h"
+#include "picture/picture_viewer.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -170,8 +172,10 @@ void SuiteMenu::analyse_job(platform::Pc& pc) {
   const common::LaunchBlock& block = launch.request->block;
   std::string job_name = std::filesystem::path(job_path_).filename().string();
   analysis::JobAnalysis analysis;
+  jobcheck::JobReadings job;
   try {
-    analysis = analysis::analyse_job(jobcheck::read_job(launch.request->folder, block), job_name);
+    job = jobcheck::read_job(launch.request->folder, block);
+    analysis = analysis::analyse_job(job, job_name);
   } catch (const std::exception& failure) {
     notice_ = std::string("The analysis stopped: ") + failure.what();
     return;
@@ -195,6 +199,21 @@ void SuiteMenu::analyse_job(platform::Pc& pc) {
   if (!common::report_listing(pc, base_path, analysis::result_report(analysis))) {
     notice_ = "The analysis report could not be written.";
   }
+  offer_result_pictures(pc, job, analysis);
+}
+
+void SuiteMenu::offer_result_pictures(platform::Pc& pc, const jobcheck::JobReadings& job,
+                                      const analysis::JobAnalysis& analysis) const {
+  pc.screen.clear();
+  common::fast_print(pc, 8, kChoiceColumn, "The results of each case can be seen as pictures:");
+  common::fast_print(pc, 10, kChoiceColumn, "the deflected shape, or after m the bending moments;");
+  common::fast_print(pc, 11, kChoiceColumn, "PgUp, PgDn or 1 to 8 another case; the arrows,");
+  common::fast_print(pc, 12, kChoiceColumn, "r l u d, i o, Enter and n as in ViewMesh; Esc back.");
+  common::fast_print(pc, 14, kChoiceColumn, "Show the pictures? Y/N ");
+  if (!common::ask_yes(pc)) return;
+  picture::ResultsPicture drawing = results_picture(job, analysis);
+  picture::show_picture(pc, picture::choose_viewer_mode(option_digit_, pc.display.probe()),
+                        drawing.structure(), drawing);
 }
 
 void SuiteMenu::exchange(platform::Pc& pc, Exchange direction) {

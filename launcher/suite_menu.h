@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "analysis/job_analysis.h"
+#include "jobcheck/job_files.h"
 #include "launcher/console.h"
 #include "launcher/exchange_commands.h"
 #include "launcher/program_starter.h"
@@ -35,8 +37,11 @@ class SuiteMenu {
   void show_notice(platform::Pc& pc) const;
   void check_job(platform::Pc& pc);
   // "7": the job analysed, its report through the report frame (BRIDGE.RES on the disk), or
-  // the reasons it cannot be analysed on the screen.
+  // the reasons it cannot be analysed on the screen; then, solved, its pictures on a yes.
   void analyse_job(platform::Pc& pc);
+  // After the report of a job solved: its results as pictures, when the user says yes.
+  void offer_result_pictures(platform::Pc& pc, const jobcheck::JobReadings& job,
+                             const analysis::JobAnalysis& analysis) const;
   void exchange(platform::Pc& pc, Exchange direction);
   // Leaves in the notice what went wrong. Returns the signal that asked the launcher to stop
   // meanwhile, or 0.

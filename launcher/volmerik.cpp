@@ -1,13 +1,18 @@
 #include "launcher/volmerik.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "common/suite_version.h"
 #include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
 #include "launcher/exchange_commands.h"
+#include "launcher/picture_command.h"
 #include "launcher/reorder_command.h"
 #include "launcher/suite_menu.h"
 #include "platform/stop_request.h"
@@ -26,6 +31,7 @@ constexpr const char* kUsage =
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
+    "       volmerik --picture JOB [--case N] [--results | --moments] --png FILE\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -64,6 +70,13 @@ constexpr const char* kHelp =
     "                       folder. Exit status 0: solved, 1: the job cannot be analysed, with\n"
     "                       one line FILE:LINE: message for each reason (a structure that can\n"
     "                       move freely among them), 2: a file could not be read or written.\n"
+    "  --picture JOB        the picture of a load case (case N, or the first) in the front view,\n"
+    "                       as the suite's pictures show it, written to FILE as a PNG of 640 x\n"
+    "                       479 pixels through the same safe save: its loads on the structure,\n"
+    "                       or with --results its deflected shape and with --moments its\n"
+    "                       bending moments, the job analysed as --analyze does. Exit status\n"
+    "                       0: written, 1: no such case, or the job cannot be analysed (each\n"
+    "                       reason a line), 2: a file could not be read or written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
@@ -140,63 +153,114 @@ int exchange_entry(Exchange direction, const std::vector<std::string>& arguments
                           errors);
 }
 
-// --reorder JOB [--seconds S] [--write], the options in any order, each once.
-int reorder(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+// An option of a form: its name, whether a value follows it, and what takes the value (the
+// option alone when none follows); false when that is not one the form takes.
+struct FormOption {
+  std::string_view name;
+  bool takes_value;
+  std::function<bool(const std::string& value)> take;
+};
+
+// The operands of a form, after its name, its options in any order, each once, a value never
+// empty; "--" ends them. None when an argument is not one of them.
+std::optional<std::vector<std::string>> form_operands(const std::vector<std::string>& arguments,
+                                                      const std::vector<FormOption>& options) {
   std::vector<std::string> given;
-  std::optional<double> seconds;
-  bool write = false;
+  std::set<std::string_view> seen;
   bool options_ended = false;
-  bool usable = true;
-  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (options_ended || !argument.starts_with('-')) {
       given.push_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "--write" && !write) {
-      write = true;
-    } else if (argument == "--seconds" && !seconds && i + 1 < arguments.size()) {
-      seconds = search_seconds(arguments[++i]);
-      usable = seconds.has_value();
-    } else {
-      usable = false;
+      continue;
     }
+    if (argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    auto option = std::find_if(options.begin(), options.end(),
+                               [&](const FormOption& o) { return o.name == argument; });
+    if (option == options.end() || !seen.insert(option->name).second) return std::nullopt;
+    bool has_value = i + 1 < arguments.size() && !arguments[i + 1].empty();
+    if (option->takes_value && !has_value) return std::nullopt;
+    if (!option->take(option->takes_value ? arguments[++i] : argument)) return std::nullopt;
   }
-  std::optional<Job> job;
-  if (usable && given.size() == 1) job = read_job(given);
+  return given;
+}
+
+// The form's one job among its operands.
+std::optional<Job> one_job(const std::optional<std::vector<std::string>>& given) {
+  if (!given || given->size() != 1) return std::nullopt;
+  return read_job(*given);
+}
+
+// The digit of a load case, 1 to 8.
+std::optional<int> case_digit(const std::string& text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '8') return std::nullopt;
+  return text[0] - '0';
+}
+
+// --reorder JOB [--seconds S] [--write].
+int reorder(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::optional<double> seconds;
+  bool write = false;
+  std::optional<Job> job = one_job(form_operands(
+      arguments, {{"--seconds", true,
+                   [&](const std::string& value) {
+                     seconds = search_seconds(value);
+                     return seconds.has_value();
+                   }},
+                  {"--write", false, [&](const std::string&) { return write = true; }}}));
   if (!job) return usage(errors);
   return reorder_command(job->path, seconds.value_or(tarvelo::kReorderSeconds), write, output,
                          errors);
 }
 
-// --analyze JOB [--case N] [--csv FOLDER], the options in any order, each once; "--" ends them.
+// --analyze JOB [--case N] [--csv FOLDER].
 int analyse(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
-  std::vector<std::string> given;
   std::optional<int> only_case;
-  std::optional<std::string> csv_folder;
-  bool options_ended = false;
-  bool usable = true;
-  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    bool has_value = i + 1 < arguments.size() && !arguments[i + 1].empty();
-    if (options_ended || !argument.starts_with('-')) {
-      given.push_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "--case" && !only_case && has_value) {
-      const std::string& digit = arguments[++i];
-      usable = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '8';
-      only_case = digit[0] - '0';
-    } else if (argument == "--csv" && !csv_folder && has_value) {
-      csv_folder = arguments[++i];
-    } else {
-      usable = false;
-    }
-  }
-  std::optional<Job> job;
-  if (usable && given.size() == 1) job = read_job(given);
+  std::string csv_folder;
+  std::optional<Job> job =
+      one_job(form_operands(arguments, {{"--case", true,
+                                         [&](const std::string& value) {
+                                           only_case = case_digit(value);
+                                           return only_case.has_value();
+                                         }},
+                                        {"--csv", true, [&](const std::string& value) {
+                                           csv_folder = value;
+                                           return true;
+                                         }}}));
   if (!job) return usage(errors);
-  return analyse_command(job->path, only_case, csv_folder.value_or(""), output, errors);
+  return analyse_command(job->path, only_case, csv_folder, output, errors);
+}
+
+// --picture JOB [--case N] [--results | --moments] --png FILE.
+int picture(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::optional<int> only_case;
+  std::optional<PictureKind> kind;
+  std::optional<std::string> png;
+  auto choose = [&](PictureKind chosen) {
+    return [&kind, chosen](const std::string&) {
+      if (kind) return false;  // one or the other
+      kind = chosen;
+      return true;
+    };
+  };
+  std::optional<Job> job =
+      one_job(form_operands(arguments, {{"--case", true,
+                                         [&](const std::string& value) {
+                                           only_case = case_digit(value);
+                                           return only_case.has_value();
+                                         }},
+                                        {"--results", false, choose(PictureKind::results)},
+                                        {"--moments", false, choose(PictureKind::moments)},
+                                        {"--png", true, [&](const std::string& value) {
+                                           png = value;
+                                           return true;
+                                         }}}));
+  if (!job || !png) return usage(errors);
+  return picture_command(job->path, only_case, kind.value_or(PictureKind::loads), *png, output,
+                         errors);
 }
 
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
@@ -252,6 +316,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   if (!arguments.empty() && (arguments[0] == "--analyze" || arguments[0] == "--analyse")) {
     return analyse(arguments, output, errors);
   }
+  if (!arguments.empty() && arguments[0] == "--picture") return picture(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<std::vector<std::string>> given = operands(arguments, 1);
     std::optional<Job> job;

@@ -23,6 +23,9 @@ namespace launcher {
 //   --analyze JOB [--case N] [--csv FOLDER]
 //                                the job's linear static analysis, its report on output, the
 //                                results into CSV files in the folder (--analyse too)
+//   --picture JOB [--case N] [--results | --moments] --png FILE
+//                                a load case's loads, deflected shape or bending moments as a
+//                                PNG file
 //   --help                       what these are, on output
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a

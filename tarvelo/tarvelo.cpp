@@ -17,7 +17,7 @@ Tarvelo::Tarvelo(platform::Pc& pc) : frame_(pc, tarvelo_traits()) {
 }
 
 void Tarvelo::choose_graphics() {
-  viewer_mode_ = choose_viewer_mode(frame_.option_digit(), frame_.pc().display.probe());
+  viewer_mode_ = picture::choose_viewer_mode(frame_.option_digit(), frame_.pc().display.probe());
 }
 
 void Tarvelo::set_up_record_kinds() {

@@ -3,11 +3,11 @@
 #include "common/launch_block.h"
 #include "common/program_frame.h"
 #include "common/record_kind.h"
+#include "picture/viewer_mode.h"
 #include "tarvelo/bandwidth/mesh_resequencing.h"
 #include "tarvelo/mesh/mesh_records.h"
 #include "tarvelo/mesh/node_lists.h"
 #include "tarvelo/mesh/tarvelo_traits.h"
-#include "tarvelo/viewmesh/viewmesh_mode.h"
 
 namespace tarvelo {
 
@@ -25,7 +25,7 @@ class Tarvelo : public common::Program, public MeshResequencing {
 
   platform::Pc& dialog_pc() override { return frame_.pc(); }
   const MeshRecords& mesh() const override { return mesh_; }
-  const ViewerMode& viewer_mode() const { return viewer_mode_; }
+  const picture::ViewerMode& viewer_mode() const { return viewer_mode_; }
 
   NodeList& write_order() override { return write_order_; }
   void write_and_read_back() override;
@@ -48,7 +48,7 @@ class Tarvelo : public common::Program, public MeshResequencing {
   NodeList write_order_{};
   common::ServiceTables node_tables_;
   common::ServiceTables member_tables_;
-  ViewerMode viewer_mode_;
+  picture::ViewerMode viewer_mode_;
 };
 
 }  // namespace tarvelo

@@ -46,13 +46,18 @@ void GraphicsScreen::clear() {
 }
 
 void GraphicsScreen::line(double x1, double y1, double x2, double y2) {
+  line(x1, y1, x2, y2, mode_->foreground, 0xFFFF);
+}
+
+void GraphicsScreen::line(double x1, double y1, double x2, double y2, std::uint8_t colour,
+                          std::uint16_t pattern) {
   int x = whole_pixel(x1), y = whole_pixel(y1);
   const int end_x = whole_pixel(x2), end_y = whole_pixel(y2);
   const int dx = std::abs(end_x - x), dy = -std::abs(end_y - y);
   const int step_x = x < end_x ? 1 : -1, step_y = y < end_y ? 1 : -1;
   int error = dx + dy;
-  for (;;) {
-    plot(x, y, mode_->foreground);
+  for (int step = 0;; ++step) {
+    if ((pattern >> (15 - step % 16)) & 1) plot(x, y, colour);
     if (x == end_x && y == end_y) break;
     int twice = 2 * error;
     if (twice >= dy) {

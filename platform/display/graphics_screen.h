@@ -39,6 +39,10 @@ class GraphicsScreen {
   void clear();
   // End points are rounded to whole pixels.
   void line(double x1, double y1, double x2, double y2);
+  // A line in a colour, through the pattern: its bits, the highest first and over and over
+  // again, one for each pixel from the first end; where a bit is clear the pixel stays as it
+  // was (0xFFFF draws every pixel, as line() does in the foreground colour).
+  void line(double x1, double y1, double x2, double y2, std::uint8_t colour, std::uint16_t pattern);
   void rectangle(int x1, int y1, int x2, int y2);
   // In colour 0; text whose cell the rectangle touches goes with it.
   void fill_background(int x1, int y1, int x2, int y2);

@@ -15,6 +15,11 @@ namespace platform::terminal {
 // so that viewers show the picture as the monitor did. False when it could not be written.
 bool write_png(const display::GraphicsScreen& screen, std::FILE* file);
 
+// The picture as a sixel image shows it: what the monitor showed, text included, scaled to
+// that width and to the monitor's shape, its pixels square; a PNG file's bytes, or none
+// when it could not be made.
+std::optional<std::string> picture_png(const display::GraphicsScreen& screen, int width);
+
 // The pHYs chunk's pixels per unit, across and down: in the ratio of a pixel's height to its
 // width.
 struct PixelsPerUnit {

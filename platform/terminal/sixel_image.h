@@ -11,6 +11,7 @@ namespace platform::terminal {
 
 struct PixelSize {
   int width, height;
+  bool operator==(const PixelSize&) const = default;
 };
 
 // Where the picture stands in a terminal of that many cells, each of that many pixels: as

@@ -144,16 +144,26 @@ struct Terminal::State : Keyboard, Clock {
   // keys.
   void ask_about_graphics() {
     if (!may_ask || asked_at) return;
+    ask_again();
+  }
+
+  // The largest image a terminal takes follows its window: after a change of size it is
+  // asked again, and the next picture waits a moment for the answers, as the first did.
+  void ask_again() {
     asked_at = now();
+    awaited = false;
+    answers.attributes_came = false;
     write_to_terminal(kGraphicsQuestions);
   }
 
   void take_answer(const std::string& report) {
-    bool had_sixel = answers.sixel;
+    const GraphicsAnswers before = answers;
     if (!take_graphics_answer(report, answers)) return;
     graphics.set_answers(answers);
-    // An answer that came after the first picture changes the next one.
-    if (answers.sixel != had_sixel && graphics_shown) graphics.forget();
+    // An answer that came after a picture changes the next one.
+    const bool changed =
+        answers.sixel != before.sixel || answers.largest_image != before.largest_image;
+    if (changed && graphics_shown) graphics.forget();
   }
 
   // The first picture waits a moment for answers still to come.
@@ -233,6 +243,7 @@ struct Terminal::State : Keyboard, Clock {
     while (auto signal_number = signals.take()) {
       if (asks_to_stop(*signal_number)) throw Interrupted{*signal_number};
       curses.refit(*signal_number == SIGCONT);
+      if (asked_at) ask_again();
     }
   }
 };

@@ -10,8 +10,8 @@
 #include "platform/display/graphics_screen.h"
 #include "platform/terminal/braille_screen.h"
 #include "platform/terminal/sixel_image.h"
-#include "tarvelo/viewmesh/viewmesh_drawing.h"
-#include "tarvelo/viewmesh/viewmesh_projection.h"
+
+#include "tests/support/viewmesh_records.h"
 
 namespace {
 

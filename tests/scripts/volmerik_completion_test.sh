@@ -7,7 +7,7 @@ completion=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
-touch BRIDGE.JOB SHED.MSH SHED.LDS ROOF.PRP lower.job notes.txt
+touch BRIDGE.JOB SHED.MSH SHED.LDS ROOF.PRP lower.job notes.txt wind.png
 mkdir sheets
 touch sheets/TOWER.MSH
 
@@ -37,7 +37,7 @@ check() {
   fi
 }
 
-options="--check --export --help --import --reorder --start --version"
+options="--analyze --check --export --help --import --picture --reorder --start --version"
 digits="0 1 2 3 4 5 6 7 8 9"
 jobs="BRIDGE.JOB ROOF.JOB SHED.JOB lower.job sheets"
 
@@ -65,6 +65,16 @@ check "--seconds" --reorder BRIDGE.JOB --write ""
 check "" --reorder BRIDGE.JOB --seconds ""
 check "--write" --reorder BRIDGE.JOB --seconds 5 ""
 check "" --reorder BRIDGE.JOB --write --seconds 5 ""
+check "$jobs" --analyze ""
+check "--case --csv" --analyze BRIDGE.JOB ""
+check "1 2 3 4 5 6 7 8" --analyse BRIDGE.JOB --case ""
+check "sheets" --analyze BRIDGE.JOB --csv ""
+check "--csv" --analyze BRIDGE.JOB --case 2 ""
+check "--case --moments --png --results" --picture BRIDGE.JOB ""
+check "--case --png" --picture BRIDGE.JOB --results ""
+check "--png" --picture BRIDGE.JOB --moments --case 1 ""
+check "sheets wind.png" --picture BRIDGE.JOB --png ""
+check "--case --moments --results" --picture BRIDGE.JOB --png wind.png ""
 check "" --help ""
 check "" --version ""
 exit "$failed"

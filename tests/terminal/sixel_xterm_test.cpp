@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/grey_png.h"
+#include "tests/support/rgb_png.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
 #include "tests/terminal/portal_job.h"
@@ -236,6 +238,119 @@ TEST_F(SixelInXterm, ThePictureStandsAsTheCaptureShowsItWhateverTheCellWidth) {
   }
   ASSERT_EQ(cell_widths.size(), 2u);
   EXPECT_NE(cell_widths[0], cell_widths[1]);
+}
+
+// The picture in a window as a box of its pixels: all that is not the window's background.
+Box picture_box(const Screenshot& shot) {
+  Box window = box_of(shot, {0, 0, shot.width - 1, shot.height - 1},
+                      [](std::uint32_t rgb) { return rgb == kWindowGrey; });
+  return box_of(shot, window, [](std::uint32_t rgb) { return rgb != kWindowGrey; });
+}
+
+// Looks until the picture's box is no longer the one given and stands still.
+Box changed_picture(const XServer& server, const Box& before) {
+  auto until = std::chrono::steady_clock::now() + kDeadline;
+  while (std::chrono::steady_clock::now() < until) {
+    Box now = picture_box(steady_picture(server, kDeadline));
+    if (!now.empty() && (now.width() != before.width() || now.height() != before.height())) {
+      return now;
+    }
+  }
+  return before;
+}
+
+// Opened in a small window that is then made larger, the picture grows with it, as large as
+// the new window holds it; made small again, it shrinks back to the first size. The largest
+// image xterm takes follows its window, so it is asked again after each change of size.
+TEST_F(SixelInXterm, ThePictureRefitsAWindowThatGrowsAndShrinks) {
+  XServer server(1400, 900);
+  Xterm xterm(server, xterm_options("10"), tarvelo(), folder.path());
+  ASSERT_TRUE(open_viewer(xterm));
+  Screenshot first_shot = steady_picture(server, kDeadline);
+  ASSERT_FALSE(first_shot.empty());
+  const Box window = box_of(first_shot, {0, 0, first_shot.width - 1, first_shot.height - 1},
+                            [](std::uint32_t rgb) { return rgb == kWindowGrey; });
+  const Box first = picture_box(first_shot);
+  const int cell_height = window.height() / kRows;
+
+  xterm.resize(1300, 850);
+  const Box larger = changed_picture(server, first);
+  std::printf("picture %dx%d in 80 x 25 cells, %dx%d in a window of 1300x850\n", first.width(),
+              first.height(), larger.width(), larger.height());
+  EXPECT_GT(larger.height(), 2 * first.height() * 9 / 10) << larger.height();
+  // As high as the window's rows but the last, in the monitor's shape.
+  EXPECT_GE(larger.height(), (850 / cell_height - 1) * cell_height - 2) << larger.height();
+  EXPECT_NEAR(static_cast<double>(larger.width()) / larger.height(), kShownShape, 0.006);
+
+  xterm.resize(window.width(), window.height());
+  const Box again = changed_picture(server, larger);
+  EXPECT_EQ(again.width(), first.width());
+  EXPECT_EQ(again.height(), first.height());
+}
+
+// Colours as xterm shows a sixel image's: each channel within a few steps.
+bool near_colour(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+        8) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// BRISKAN's picture of its loads in sixels, its colours where its capture has them: the
+// members, supports, bands and arrows each in its own, and the text.
+TEST_F(SixelInXterm, TheLoadsPictureComesInItsColoursAsItsCaptureShowsIt) {
+  for (const char* name : {"HALL.JOB", "HALL.MSH", "HALL.LDS", "HALL.PRP"}) {
+    fs::copy_file(fs::path(SUITE_EXAMPLES) / name, folder.path() / name);
+  }
+  XServer server(1400, 900);
+  Xterm xterm(server, xterm_options("10"),
+              {suite_binary("volmerik").string(), "--start", "briskan",
+               (folder.path() / "HALL.JOB").string()},
+              folder.path());
+  ASSERT_TRUE(xterm.wait_for_log("Main Menu", kDeadline));
+  xterm.type_keys({"v"});
+  ASSERT_TRUE(xterm.wait_for_log("\033P", kDeadline)) << "no sixel picture came";
+  Screenshot shot = steady_picture(server, kDeadline);
+  ASSERT_FALSE(shot.empty());
+  xterm.type_keys({"F12"});
+  ASSERT_TRUE(xterm.wait_for_log("Screen saved in", kDeadline));
+  std::optional<test_support::RgbPicture> capture =
+      test_support::read_rgb_png(folder.path() / "HALL-screen-1.png");
+  ASSERT_TRUE(capture);
+  ASSERT_EQ(capture->width, kScreenWidth);
+  const Box picture = picture_box(shot);
+  ASSERT_FALSE(picture.empty());
+  const double across = static_cast<double>(picture.width()) / capture->width;
+  const double down = static_cast<double>(picture.height()) / capture->height;
+  int coloured = 0, found = 0;
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < capture->height; ++y) {
+    for (int x = 0; x < capture->width; ++x) {
+      const std::uint32_t colour = capture->at(x, y);
+      if (colour == 0) continue;
+      ++coloured;
+      colours.insert(colour);
+      const int sx = picture.left + static_cast<int>((x + 0.5) * across);
+      const int sy = picture.top + static_cast<int>((y + 0.5) * down);
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const int at_x = std::clamp(sx + dx, 0, shot.width - 1);
+          const int at_y = std::clamp(sy + dy, 0, shot.height - 1);
+          near = near_colour(shot.at(at_x, at_y), colour);
+        }
+      }
+      found += near ? 1 : 0;
+    }
+  }
+  EXPECT_GE(colours.size(), 4u);  // white, green, yellow, red at least
+  EXPECT_GT(coloured, 1000);
+  EXPECT_GE(found, coloured * 97 / 100) << found << " of " << coloured;
+  xterm.type_keys({"Escape"});
+  ASSERT_TRUE(xterm.wait_for_log("BRISKAN  Main Menu", kDeadline));
 }
 
 // "r" first thing after the start: its adjacency picture asks the terminal what it shows as

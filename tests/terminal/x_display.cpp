@@ -119,6 +119,11 @@ void Xterm::type_keys(const std::vector<std::string>& keys) {
   command_output(arguments);
 }
 
+void Xterm::resize(int width, int height) {
+  command_output({"env", "DISPLAY=" + server_.display(), "xdotool", "search", "--class", "xterm",
+                  "windowsize", "%@", std::to_string(width), std::to_string(height)});
+}
+
 std::string Xterm::log() const {
   return test_support::file_bytes(log_);
 }

@@ -56,6 +56,8 @@ class Xterm {
 
   // Keys by their X names: "v", "Return", "Right", "F12".
   void type_keys(const std::vector<std::string>& keys);
+  // The window made that many pixels wide and high, as a user drags it.
+  void resize(int width, int height);
   std::string log() const;
   bool wait_for_log(std::string_view text, std::chrono::milliseconds deadline);
 

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "platform/scripted/scripted_probe.h"
-#include "tarvelo/viewmesh/viewmesh_mode.h"
+
+#include "tests/support/viewmesh_records.h"
 
 namespace platform::display {
 namespace {

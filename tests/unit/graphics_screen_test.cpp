@@ -46,6 +46,23 @@ TEST(GraphicsScreen, LinesRoundTheirEndPointsAndStayOnTheScreen) {
   EXPECT_EQ(set_pixels(screen), 1);
 }
 
+// A pattern's bits, highest first, say pixel by pixel from the first end which are drawn;
+// the others keep what they held.
+TEST(GraphicsScreen, LinesTakeAColourAndAPattern) {
+  GraphicsScreen screen = graphics_screen_of(9);
+  screen.set_pixel(7, 10, 4);
+  screen.line(0, 10, 39, 10, 12, 0xFC00);  // six on, ten off
+  for (int x = 0; x < 40; ++x) {
+    const std::uint8_t expected = x % 16 < 6 ? 12 : x == 7 ? 4 : 0;
+    EXPECT_EQ(screen.pixel(x, 10), expected) << x;
+  }
+  screen.line(39, 20, 0, 20, 3, 0x8000);  // from the other end: one pixel in sixteen
+  EXPECT_EQ(set_pixels(screen), 6 * 3 + 1 + 3);
+  EXPECT_EQ(screen.pixel(39, 20), 3);
+  EXPECT_EQ(screen.pixel(23, 20), 3);
+  EXPECT_EQ(screen.pixel(7, 20), 3);
+}
+
 TEST(GraphicsScreen, RectangleOutlineFillAndExclusiveOrImages) {
   GraphicsScreen screen = graphics_screen_of(9);
   screen.rectangle(0, 0, 1, 341);

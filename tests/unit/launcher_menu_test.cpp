@@ -262,7 +262,7 @@ TEST(SuiteMenu, SevenAnalysesTheJobAndShowsTheConventionsOnItsFirstPage) {
 TEST(SuiteMenu, SevenFilesTheReportAsTheJobsRes) {
   MenuRun menu;
   test_support::copy_example_job(menu.folder.path());
-  menu.machine.type("7d0");
+  menu.machine.type("7dn0");  // no to the pictures offered after the report
   EXPECT_EQ(menu.run(), 0);
   std::string filed = test_support::file_bytes(menu.folder.path() / "BRIDGE.RES");
   std::ostringstream printed, errors;

@@ -25,6 +25,7 @@ const std::string kUsage =
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
     "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
+    "       volmerik --picture JOB [--case N] [--results | --moments] --png FILE\n"
     "       volmerik --help\n"
     "       volmerik --version\n";
 
@@ -85,6 +86,18 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--analyze", "BRIDGE.JOB", "--csv"},
       {"--analyze", "BRIDGE.JOB", "--csv", ""},
       {"--analyze", "BRIDGE.JOB", "--csv", "a", "--csv", "b"},
+      {"--picture"},
+      {"--picture", "BRIDGE.JOB"},  // no PNG file named
+      {"--picture", "--png", "B.png"},
+      {"--picture", "BRIDGE.JOB", "--png"},
+      {"--picture", "BRIDGE.JOB", "--png", ""},
+      {"--picture", "BRIDGE.JOB", "--png", "a.png", "--png", "b.png"},
+      {"--picture", "BRIDGE.JOB", "--png", "B.png", "--case", "9"},
+      {"--picture", "BRIDGE.JOB", "--png", "B.png", "--case", "x"},
+      {"--picture", "BRIDGE.JOB", "--png", "B.png", "--results", "--moments"},
+      {"--picture", "BRIDGE.JOB", "--png", "B.png", "--results", "--results"},
+      {"--picture", "BRIDGE.JOB", "--png", "B.png", "--csv", "x"},
+      {"--picture", "BRIDGE.JOB", "OTHER.JOB", "--png", "B.png"},
       {"-s", "BRIDGE.JOB"},
       {"-dash.JOB"},
       {"--"},

@@ -8,11 +8,8 @@
 
 #include "common/record_line.h"
 #include "platform/display/graphics_screen.h"
-#include "tarvelo/viewmesh/viewmesh_drawing.h"
-#include "tarvelo/viewmesh/viewmesh_labels.h"
-#include "tarvelo/viewmesh/viewmesh_projection.h"
-#include "tarvelo/viewmesh/viewmesh_view.h"
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/viewmesh_records.h"
 
 namespace tarvelo {
 namespace {

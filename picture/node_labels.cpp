@@ -1,4 +1,4 @@
-#include "tarvelo/viewmesh/viewmesh_labels.h"
+#include "picture/node_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/record_line.h"
 #include "common/text/number_reading.h"
 
-namespace tarvelo {
+namespace picture {
 namespace {
 
 using platform::display::GraphicsScreen;
@@ -79,15 +78,14 @@ TextCell label_cell(const platform::display::GraphicsMode& mode, int px, int py,
   return {py / 8 + 1, (px - 4 * length) / 8 + 1};
 }
 
-void label_all_nodes(GraphicsScreen& screen, const MeshRecords& mesh, const Projection& projection,
-                     float xshift, float yshift, bool label_snap) {
+void label_all_nodes(GraphicsScreen& screen, const Structure& structure,
+                     const Projection& projection, Shifts shifts, bool label_snap) {
   const platform::display::GraphicsMode& mode = screen.mode();
-  for (const common::RecordLine& node : mesh.nodes.records()) {
-    std::string_view s = common::field_get(node, node_field::kNumber);
-    s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+  for (const Node& node : structure.nodes) {
+    std::string_view s = node.label;
     int length = static_cast<int>(s.size());
     double n = common::round_half_even(common::read_number(s));
-    ScreenPoint at = to_screen(projection, project(projection, node_point(node)), xshift, yshift);
+    ScreenPoint at = screen_point(projection, space_point(node.position), shifts);
     if (!(std::fabs(at.column) < kFarOff && std::fabs(at.row) < kFarOff)) continue;
     int px = static_cast<int>(std::lround(at.column)), py = static_cast<int>(std::lround(at.row));
     if (mode.number == 2) {
@@ -109,4 +107,4 @@ void label_all_nodes(GraphicsScreen& screen, const MeshRecords& mesh, const Proj
   }
 }
 
-}  // namespace tarvelo
+}  // namespace picture

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "picture/structure.h"
+#include "picture/view.h"
 #include "platform/display/graphics_mode.h"
-#include "tarvelo/mesh/mesh_records.h"
-#include "tarvelo/viewmesh/viewmesh_view.h"
 
-namespace tarvelo {
+namespace picture {
+
+struct SpacePoint {
+  float x, y, z;
+};
+// A position as the picture takes it: in single precision.
+SpacePoint space_point(const Position& position);
 
 // The structure's bounding box, which always holds the origin, and what follows from it.
-struct MeshBox {
+struct StructureBox {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   float diagonal = 0;    // D
   float shift_unit = 0;  // U: D / 100
   float cx = 0, cy = 0, cz = 0;
 };
 
-MeshBox mesh_box(const MeshRecords& mesh);
-
-struct SpacePoint {
-  float x, y, z;
-};
-// A node record's x, y and z, as the picture takes them.
-SpacePoint node_point(const common::RecordLine& node);
+// The box of every node, used by a member or not.
+StructureBox structure_box(const Structure& structure);
 
 // Fixed at each drawing from the view of that moment.
 struct Projection {
@@ -33,7 +34,7 @@ struct Projection {
   float cx = 0, cy = 0, cz = 0;
 };
 
-Projection fix_projection(const ViewState& view, const MeshBox& box,
+Projection fix_projection(const ViewState& view, const StructureBox& box,
                           const platform::display::GraphicsMode& mode);
 
 // A point in the picture plane: u to the viewer's right, v up, from the box's centre.
@@ -54,4 +55,10 @@ ScreenPoint to_screen(const Projection& projection, PlanePoint point, float shif
 float screen_column(const Projection& projection, float across);
 float screen_row(const Projection& projection, float up);
 
-}  // namespace tarvelo
+// Where the picture puts a point of space with the shifts given.
+struct Shifts {
+  float across = 0, down = 0;
+};
+ScreenPoint screen_point(const Projection& projection, SpacePoint point, Shifts shifts);
+
+}  // namespace picture

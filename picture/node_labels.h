@@ -1,16 +1,16 @@
 #pragma once
 
+#include "picture/projection.h"
+#include "picture/structure.h"
 #include "platform/display/graphics_screen.h"
-#include "tarvelo/mesh/mesh_records.h"
-#include "tarvelo/viewmesh/viewmesh_projection.h"
 
-namespace tarvelo {
+namespace picture {
 
-// Every node record's number at its place in the picture: drawn into the 640 x 200 bitmap
-// with the digit font, or written as text at the nearest character cell in the other modes.
-// The projection is the last redraw's; the shifts are the current ones.
-void label_all_nodes(platform::display::GraphicsScreen& screen, const MeshRecords& mesh,
-                     const Projection& projection, float xshift, float yshift, bool label_snap);
+// Every node's number at its place in the picture: drawn into the 640 x 200 bitmap with the
+// digit font, or written as text at the nearest character cell in the other modes. The
+// projection is the last redraw's; the shifts are the current ones.
+void label_all_nodes(platform::display::GraphicsScreen& screen, const Structure& structure,
+                     const Projection& projection, Shifts shifts, bool label_snap);
 
 // Mode 2: up to three digits, leading zeros left out, centred on column x; each an opaque
 // 8 x 8 cell from row y - 3 down, or from the character row above y with the snap flag.
@@ -24,4 +24,4 @@ struct TextCell {
 };
 TextCell label_cell(const platform::display::GraphicsMode& mode, int px, int py, int length);
 
-}  // namespace tarvelo
+}  // namespace picture

@@ -4,7 +4,7 @@
 
 #include "platform/key.h"
 
-namespace tarvelo {
+namespace picture {
 
 // The view the user sets with single keys: angles in degrees, shifts in shift units, the zoom
 // in quarter steps of a factor 2. None is wrapped or limited.
@@ -32,4 +32,4 @@ ViewAction apply_view_key(ViewState& view, platform::Key key);
 // The status line's text: "Long=   0 Lat=   0 Xshift=  0 Yshift=  0 Zoom=2^(  0/4)".
 std::string status_text(const ViewState& view);
 
-}  // namespace tarvelo
+}  // namespace picture

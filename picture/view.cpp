@@ -1,8 +1,8 @@
-#include "tarvelo/viewmesh/viewmesh_view.h"
+#include "picture/view.h"
 
 #include "common/text/number_text.h"
 
-namespace tarvelo {
+namespace picture {
 namespace {
 
 constexpr float kAngleStep = 5;
@@ -61,4 +61,4 @@ std::string status_text(const ViewState& view) {
                                {view.Long, view.Lat, view.Xshift, view.Yshift, view.Zoom});
 }
 
-}  // namespace tarvelo
+}  // namespace picture

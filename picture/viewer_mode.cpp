@@ -1,8 +1,8 @@
-#include "tarvelo/viewmesh/viewmesh_mode.h"
+#include "picture/viewer_mode.h"
 
 #include "platform/display/identification.h"
 
-namespace tarvelo {
+namespace picture {
 
 ViewerMode choose_viewer_mode(int option_digit, platform::display::DisplayProbe& probe) {
   constexpr int kFixedGraphics = 1;
@@ -11,4 +11,4 @@ ViewerMode choose_viewer_mode(int option_digit, platform::display::DisplayProbe&
   return {platform::display::graphics_mode_for_adapter(identity.active.adapter), false};
 }
 
-}  // namespace tarvelo
+}  // namespace picture

@@ -1,9 +1,9 @@
-#include "tarvelo/viewmesh/viewmesh_projection.h"
+#include "picture/projection.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tarvelo {
+namespace picture {
 namespace {
 
 constexpr float kPi = 3.141593F;
@@ -19,16 +19,15 @@ float interpolate(float s1, float s2, float w1, float w2, float t) {
 
 }  // namespace
 
-SpacePoint node_point(const common::RecordLine& node) {
-  NodePosition position = node_position(node);
+SpacePoint space_point(const Position& position) {
   return {static_cast<float>(position.x), static_cast<float>(position.y),
           static_cast<float>(position.z)};
 }
 
-MeshBox mesh_box(const MeshRecords& mesh) {
-  MeshBox box;
-  for (const common::RecordLine& node : mesh.nodes.records()) {
-    SpacePoint point = node_point(node);
+StructureBox structure_box(const Structure& structure) {
+  StructureBox box;
+  for (const Node& node : structure.nodes) {
+    SpacePoint point = space_point(node.position);
     box.xmin = std::min(box.xmin, point.x);
     box.xmax = std::max(box.xmax, point.x);
     box.ymin = std::min(box.ymin, point.y);
@@ -45,7 +44,7 @@ MeshBox mesh_box(const MeshRecords& mesh) {
   return box;
 }
 
-Projection fix_projection(const ViewState& view, const MeshBox& box,
+Projection fix_projection(const ViewState& view, const StructureBox& box,
                           const platform::display::GraphicsMode& mode) {
   Projection projection;
   float longitude = radians(view.Long), latitude = radians(view.Lat);
@@ -84,4 +83,8 @@ ScreenPoint to_screen(const Projection& p, PlanePoint point, float shift_across,
           screen_row(p, point.v - shift_down * p.shift_unit)};
 }
 
-}  // namespace tarvelo
+ScreenPoint screen_point(const Projection& projection, SpacePoint point, Shifts shifts) {
+  return to_screen(projection, project(projection, point), shifts.across, shifts.down);
+}
+
+}  // namespace picture

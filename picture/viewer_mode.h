@@ -2,9 +2,9 @@
 
 #include "platform/display/display_probe.h"
 
-namespace tarvelo {
+namespace picture {
 
-// The graphics mode chosen at start-up for the whole run: 2, 3, 9, or 0 for none.
+// The graphics mode the pictures are drawn in: 2, 3, 9, or 0 for none.
 struct ViewerMode {
   int mode = 0;
   bool label_snap = false;  // mode 2 was fixed by the option digit
@@ -14,4 +14,4 @@ struct ViewerMode {
 // display is identified and its adapter decides.
 ViewerMode choose_viewer_mode(int option_digit, platform::display::DisplayProbe& probe);
 
-}  // namespace tarvelo
+}  // namespace picture

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "picture/ink.h"
+#include "picture/projection.h"
+#include "platform/display/graphics_screen.h"
+
+namespace picture {
+
+// The line cut at the border of the drawing area (columns 0..Xmax, rows 0..Ymax); nothing
+// when it lies wholly outside. In the foreground colour, or with the pen given.
+void clipped_line(platform::display::GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2);
+void clipped_line(platform::display::GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2,
+                  Pen pen);
+
+}  // namespace picture
