@@ -133,6 +133,21 @@ TEST(ReorderSearch, TheBoundNeverExceedsTheSmallestBandwidthAndTheSearchFindsIt)
   }
 }
 
+// Grids as wide as their shorter side, of the size of a real mesh: the cut through the middle
+// proves it within "r"'s own work, where the distances alone leave the bound two short.
+TEST(ReorderSearch, TheDefaultWorkProvesAGridAsWideAsItsShorterSide) {
+  const KnownMinimum cases[] = {{test_support::grid(10, 10), 10}, {test_support::grid(10, 12), 10}};
+  for (const KnownMinimum& known : cases) {
+    BandwidthLists lists = test_support::structure_lists(
+        known.structure, test_support::shuffled_order(known.structure.node_count()));
+    ASSERT_LT(bandwidth_lower_bound(node_graph(lists)), known.minimum) << known.structure.name;
+    ReorderSearch search(lists);
+    search_to_the_end(search);
+    EXPECT_EQ(search.best().bandwidth, known.minimum) << known.structure.name;
+    EXPECT_TRUE(search.proven()) << known.structure.name;
+  }
+}
+
 // Too many nodes to try every order, but a proof that claims too much for one order of the
 // records is unlikely to claim the same for every other.
 TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
