@@ -16,6 +16,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/volmerik_run.h"
 
 namespace launcher {
 namespace {
@@ -188,6 +189,25 @@ TEST(ReorderCommand, ALineThatCannotBeWrittenGivesStatusTwoAndFilesNothing) {
   EXPECT_EQ(closed_errors.str(),
             "volmerik: the reorder's line cannot be written: standard output is not open\n");
   EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
+}
+
+// The real binary on the sample jobs, with no terminal: the node order of one looked at and
+// not written, the other refused for its node number twice, and the command in the help.
+TEST(ReorderCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
+  using test_support::Ran;
+  using test_support::run_volmerik;
+  Ran reorder = run_volmerik(SUITE_EXAMPLES, "--reorder PORTAL.JOB --seconds 10");
+  EXPECT_EQ(reorder.output, "PORTAL.MSH: bandwidth 9 -> 3 (proven minimum)\n");
+  EXPECT_EQ(reorder.status, 0);
+  Ran refused = run_volmerik(SUITE_EXAMPLES, "--reorder SHED.JOB --write");
+  EXPECT_EQ(refused.output,
+            "volmerik: SHED.MSH: cannot be reordered: node number 5 is on more than one node "
+            "record\n");
+  EXPECT_EQ(refused.status, 2);
+
+  const std::string help = run_volmerik(SUITE_EXAMPLES, "--help").output;
+  EXPECT_NE(help.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
+      << help;
 }
 
 }  // namespace
