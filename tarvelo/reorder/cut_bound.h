@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "tarvelo/reorder/counted_solver.h"
 #include "tarvelo/reorder/node_graph.h"

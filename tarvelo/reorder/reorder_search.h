@@ -73,8 +73,9 @@ class ReorderSearch {
   int trying() const { return exact_.trying(); }
   // One round of at most kSliceConflicts, or what is left of the work.
   void run();
-  // How much of its work the search has done, in percent.
+  // How much of its work the search has done, in percent, and in conflicts.
   int percent_done() const;
+  std::int64_t work_done() const { return done_; }
   // Why the search is no longer searching: done when nothing is left to ask, else work_done.
   SearchEnd end() const { return exact_.open() ? SearchEnd::work_done : SearchEnd::done; }
 
