@@ -211,8 +211,8 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
 // their answers in a fixed order once all have come, so that the answer depends on the
 // questions alone and never on which thread came first. One question looks for an order
 // better than the best, first near it and then anywhere; one asks for an order of the lower
-// bound, which is then the least there is, or raises the bound by one when there is none; the
-// cut through the middle raises the bound too while it can.
+// bound, which is then the least there is, or raises the bound by one when there is none; from
+// the second round on, the cut through the middle raises the bound too while it can.
 std::int64_t ExactSearch::run(std::int64_t conflicts) {
   if (!open() || conflicts <= 0) return 0;
   const int bound = lower_bound_;
@@ -225,7 +225,11 @@ std::int64_t ExactSearch::run(std::int64_t conflicts) {
       [&] { looked = look(looking_for, near, window, conflicts); },
       [&] { proved = prove(bound, conflicts); },
   };
-  if (!cut_spent_) questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
+  // Most meshes are done in the first round, which the cut would only make longer.
+  if (!cut_spent_ && rounds_ > 0) {
+    questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
+  }
+  ++rounds_;
   side_by_side(questions);
 
   take_look(looked, window);

@@ -85,6 +85,7 @@ class ExactSearch {
   std::unique_ptr<Solver> prover_;
   std::unique_ptr<CutBound> cut_;
   bool cut_spent_ = false;  // when it has found a half that passes the lower bound
+  int rounds_ = 0;
 };
 
 }  // namespace tarvelo
