@@ -20,6 +20,9 @@ class CountedSolver::ConflictCount : public CaDiCaL::Learner {
 
 CountedSolver::CountedSolver()
     : sat_(std::make_unique<CaDiCaL::Solver>()), count_(std::make_unique<ConflictCount>()) {
+  // The solver tells of some findings on standard output, where they would land in the middle
+  // of --reorder's line or on TARVELO's screen.
+  sat_->set("quiet", 1);
   sat_->connect_learner(count_.get());
 }
 

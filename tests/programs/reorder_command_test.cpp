@@ -191,6 +191,20 @@ TEST(ReorderCommand, ALineThatCannotBeWrittenGivesStatusTwoAndFilesNothing) {
   EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
 }
 
+// The real binary on a scattered mesh on which the solver, as a tighter bandwidth is added,
+// finds a clause that what it has learnt already rules out, which it would tell of on
+// standard output: the line is the only one there.
+TEST(ReorderCommand, TheSolverAddsNothingOfItsOwnToTheLine) {
+  Job job;
+  job.write(test_support::mesh_file_bytes(test_support::scattered(80, 220, 5),
+                                          test_support::shuffled_order(80)));
+  test_support::Ran ran =
+      test_support::run_volmerik(job.folder.path().string(), "--reorder BRIDGE.JOB");
+  EXPECT_EQ(std::count(ran.output.begin(), ran.output.end(), '\n'), 1) << ran.output;
+  EXPECT_EQ(ran.output.rfind("BRIDGE.MSH: bandwidth ", 0), 0u) << ran.output;
+  EXPECT_EQ(ran.status, 0);
+}
+
 // The real binary on the sample jobs, with no terminal: the node order of one looked at and
 // not written, the other refused for its node number twice, and the command in the help.
 TEST(ReorderCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
