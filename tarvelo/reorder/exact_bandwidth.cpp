@@ -5,6 +5,7 @@
 
 #include "tarvelo/reorder/counted_solver.h"
 #include "tarvelo/reorder/side_by_side.h"
+#include "tarvelo/reorder/unary_count.h"
 
 namespace tarvelo {
 namespace {
@@ -18,6 +19,9 @@ constexpr std::int64_t kWindowConflicts = 20000;
 constexpr std::int64_t kConflicts = 2;
 constexpr std::int64_t kCutConflicts = 5;
 constexpr int kFirstWindow = 2;
+// The cuts counted make a formula of some nodes^2 * bandwidth clauses and slow each conflict
+// as much: they are asked where that stays within a round, meshes of up to 60 nodes or so.
+constexpr std::int64_t kMostCountedCuts = 40000;
 
 // The node the mirror image of every order is ruled out by: one at the far end of the
 // structure, the fewest members at it.
@@ -60,8 +64,10 @@ NodeGraph relabelled(const NodeGraph& graph, const std::vector<int>& inner) {
 // a binary clause per place, and a place holds one node at most by a ladder of n variables.
 // The clauses of a bandwidth are added for good: a solver only ever asks for less.
 struct ExactSearch::Solver {
+  enum class Cuts { left_to_the_solver, counted };
+
   Solver(const NodeGraph& graph_given, const std::vector<std::vector<int>>& reached_given,
-         int mirror_given, int k)
+         int mirror_given, int k, Cuts cuts = Cuts::left_to_the_solver)
       : graph(graph_given), n(graph.node_count), reached(reached_given), mirror(mirror_given) {
     sat.reserve(n * (n - 1) + n * n);
     for (int v = 0; v < n; ++v) one_place(v);
@@ -69,6 +75,9 @@ struct ExactSearch::Solver {
     // Any order read backwards has the same bandwidth.
     sat.clause({before(mirror, (n - 1) / 2)});
     bandwidth_at_most(k);
+    if (cuts == Cuts::counted) {
+      for (int p = 0; p + 1 < n; ++p) cut_at_most(p, k);
+    }
   }
 
   int before(int v, int p) const { return 1 + v * (n - 1) + p; }
@@ -122,6 +131,29 @@ struct ExactSearch::Solver {
         if (lowest >= 1) sat.clause({-before(v, lowest - 1)});
         if (highest <= n - 2) sat.clause({before(v, highest)});
       }
+    }
+  }
+
+  // The cut after place p: the nodes up to p with a member beyond it stand in the last k
+  // places up to p, and the nodes beyond it with a member to one up to p in the first k places
+  // beyond it, so each are k at most. The member clauses imply as much, but only by counting
+  // nodes into places, which a solver of clauses cannot do in any few steps: counted here,
+  // they cut short many a proof that no order of bandwidth k exists.
+  void cut_at_most(int p, int k) {
+    std::vector<int> up_to, beyond;
+    for (int v = 0; v < n; ++v) {
+      if (graph.degree(v) == 0) continue;
+      int first = sat.fresh(), second = sat.fresh();
+      for (int u : graph.neighbours[as_index(v)]) {
+        sat.clause({-before(v, p), before(u, p), first});
+        sat.clause({before(v, p), -before(u, p), second});
+      }
+      up_to.push_back(first);
+      beyond.push_back(second);
+    }
+    for (const std::vector<int>* side : {&up_to, &beyond}) {
+      UnaryCount count(sat, *side, k + 1, UnaryCount::Ways::upward);
+      if (k < count.top()) sat.clause({-count.at_least(k + 1)});
     }
   }
 
@@ -211,8 +243,9 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
 // their answers in a fixed order once all have come, so that the answer depends on the
 // questions alone and never on which thread came first. One question looks for an order
 // better than the best, first near it and then anywhere; one asks for an order of the lower
-// bound, which is then the least there is, or raises the bound by one when there is none; from
-// the second round on, the cut through the middle raises the bound too while it can.
+// bound, which is then the least there is, or raises the bound by one when there is none, and
+// on a small mesh one more asks the same with the cuts after every place counted; from the
+// second round on, the cut through the middle raises the bound too while it can.
 std::int64_t ExactSearch::run(std::int64_t conflicts) {
   if (!open() || conflicts <= 0) return 0;
   const int bound = lower_bound_;
@@ -220,7 +253,7 @@ std::int64_t ExactSearch::run(std::int64_t conflicts) {
   const NodeSequence near = inner(best_);
   const int window = window_;
   const std::int64_t cut_conflicts = conflicts * kCutConflicts / kConflicts;
-  Asked looked, proved, cut;
+  Asked looked, proved, cut, counted;
   std::vector<std::function<void()>> questions = {
       [&] { looked = look(looking_for, near, window, conflicts); },
       [&] { proved = prove(bound, conflicts); },
@@ -229,19 +262,24 @@ std::int64_t ExactSearch::run(std::int64_t conflicts) {
   if (!cut_spent_ && rounds_ > 0) {
     questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
   }
+  if (counted_cuts_fit(bound)) {
+    questions.push_back([&] { counted = prove_counted(bound, conflicts); });
+  }
   ++rounds_;
   side_by_side(questions);
 
   take_look(looked, window);
   if (proved.answer == Answer::yes) take_model(proved.model, bound);
-  if (proved.answer == Answer::no || cut.answer == Answer::no) {
+  if (counted.answer == Answer::yes) take_model(counted.model, bound);
+  if (proved.answer == Answer::no || counted.answer == Answer::no || cut.answer == Answer::no) {
     lower_bound_ = std::max(lower_bound_, bound + 1);
   }
   if (cut.answer == Answer::yes) {
     cut_spent_ = true;
     cut_.reset();
   }
-  return std::max({looked.taken, proved.taken, cut.taken * kConflicts / kCutConflicts});
+  return std::max(
+      {looked.taken, proved.taken, counted.taken, cut.taken * kConflicts / kCutConflicts});
 }
 
 ExactSearch::Asked ExactSearch::look(int bandwidth, const NodeSequence& near, int window,
@@ -273,6 +311,19 @@ ExactSearch::Asked ExactSearch::prove(int bandwidth, std::int64_t conflicts) {
     prover_ = std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth);
   }
   return prover_->ask(conflicts);
+}
+
+bool ExactSearch::counted_cuts_fit(int bandwidth) const {
+  const std::int64_t n = graph_.node_count;
+  return n * n * bandwidth <= kMostCountedCuts;
+}
+
+ExactSearch::Asked ExactSearch::prove_counted(int bandwidth, std::int64_t conflicts) {
+  if (!counted_prover_ || counted_prover_->asked != bandwidth) {
+    counted_prover_ =
+        std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth, Solver::Cuts::counted);
+  }
+  return counted_prover_->ask(conflicts);
 }
 
 ExactSearch::Asked ExactSearch::ask_cut(int bandwidth, std::int64_t conflicts) {

@@ -56,9 +56,12 @@ class ExactSearch {
     NodeSequence model;
   };
 
-  // Each runs on a solver of its own, so that the three may run side by side.
+  // Each runs on a solver of its own, so that they may run side by side.
   Asked look(int bandwidth, const NodeSequence& near, int window, std::int64_t conflicts);
   Asked prove(int bandwidth, std::int64_t conflicts);
+  // The same with the cuts after every place counted, where they fit.
+  bool counted_cuts_fit(int bandwidth) const;
+  Asked prove_counted(int bandwidth, std::int64_t conflicts);
   Asked ask_cut(int bandwidth, std::int64_t conflicts);
   void take_look(const Asked& looked, int window);
   void take_model(const NodeSequence& model, int asked);
@@ -83,6 +86,7 @@ class ExactSearch {
   std::int64_t window_conflicts_ = 0;
   std::unique_ptr<Solver> finder_;
   std::unique_ptr<Solver> prover_;
+  std::unique_ptr<Solver> counted_prover_;
   std::unique_ptr<CutBound> cut_;
   bool cut_spent_ = false;  // when it has found a half that passes the lower bound
   int rounds_ = 0;
