@@ -8,12 +8,14 @@ namespace {
 // The longest text the status line shows whole.
 constexpr std::size_t kStatusWidth = 79;
 
-// Ascending numbers as the user reads them: "2", "2 and 4", "3 to 5", "1, 3 to 4 and 7".
+// Ascending numbers as the user reads them: "2", "1 and 2", "3 to 5", "1, 3, 4 and 7": a run
+// of three or more from its first to its last, two numbers each by itself.
 std::string number_list(const std::vector<int>& numbers) {
   std::vector<std::string> runs;
   for (std::size_t i = 0; i < numbers.size();) {
     std::size_t last = i;
     while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (last == i + 1) last = i;
     std::string run = std::to_string(numbers[i]);
     if (last > i) run += " to " + std::to_string(numbers[last]);
     runs.push_back(run);

@@ -24,7 +24,8 @@ inline std::string case_words(int load_case) {
 // Reads the load file into the cases at start-up: the number of cases, then per case its
 // header (node-load count, member-load count, members' weight) and its records, taken as one
 // stream of items across lines. Every case the first line counts is read, one without loads
-// as well. Case 1 is current afterwards. The lines of the records read go
+// as well. A file whose lines do not fit its counts is refused, and the program ends; lines
+// past the last case are told. Case 1 is current afterwards. The lines of the records read go
 // into lines, when given.
 void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases,
                     LoadFileLines* lines = nullptr);

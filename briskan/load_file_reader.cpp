@@ -20,7 +20,7 @@ namespace {
 class LoadFileReader {
  public:
   LoadFileReader(common::ProgramFrame& frame, platform::InputChannel& file)
-      : frame_(frame), items_(frame.errors(), file) {}
+      : frame_(frame), items_(frame.errors(), frame.messages(), file) {}
 
   // A whole number that a 16-bit field can hold: a count or a setting, without which the
   // rest of the file cannot be placed. A value of a record that is no number reads as 0.
@@ -36,8 +36,25 @@ class LoadFileReader {
     if (count < 1 || count > kCaseLimit) {
       refuse(std::to_string(count) + " load cases (1 to 8 can be) in " + file_name());
     }
+    items_.end_group("the number of load cases");
     return count;
   }
+
+  // A case's header: the node-load and member-load counts, and the members' weight setting.
+  struct CaseHeader {
+    int nodes, members, members_weight;
+  };
+  CaseHeader case_header(int load_case) {
+    CaseHeader header{};
+    header.nodes = whole(step::kReadCaseHeader);
+    header.members = whole(step::kReadCaseHeader);
+    header.members_weight = whole(step::kReadCaseHeader);
+    items_.end_group("case " + std::to_string(load_case) + "'s header");
+    return header;
+  }
+
+  // The file ends with the last case's records.
+  void end() { items_.end_of_records(step::kReadMemberLoad); }
 
   // The given number of records into an empty list, the count following them. The file line
   // each record begins on goes into file_lines, when given.
@@ -58,13 +75,14 @@ class LoadFileReader {
   const std::string& file_name() const { return frame_.data_file_name(); }
 
   void refuse_missing_number() {
-    refuse("No number in line " + std::to_string(items_.line_number()) +
-           " where one belongs: " + file_name());
+    int line = items_.line_number();
+    common::refuse_data_file(
+        frame_.messages(),
+        "No number in line " + std::to_string(line) + " where one belongs: " + file_name(), line);
   }
 
   [[noreturn]] void refuse(const std::string& notice) {
-    frame_.messages().held_notice(notice);
-    throw common::EndProgram{};
+    common::refuse_data_file(frame_.messages(), notice, items_.line_number());
   }
 
   common::ProgramFrame& frame_;
@@ -80,9 +98,8 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
   cases.set_case_count(reader.case_count());
   for (int c = 1; c <= cases.case_count(); ++c) {
     LoadCase& load_case = cases.slot(c);
-    int nodes = reader.whole(step::kReadCaseHeader);
-    int members = reader.whole(step::kReadCaseHeader);
-    load_case.members_weight = reader.whole(step::kReadCaseHeader);
+    auto [nodes, members, members_weight] = reader.case_header(c);
+    load_case.members_weight = members_weight;
     reader.check_limit(nodes, kNodeLoadLimit, message::kTooManyNodeLoads);
     reader.check_limit(members, kMemberLoadLimit, message::kTooManyMemberLoads);
     // A notice of a value changed to fit names the case: every case has a node load 1.
@@ -94,6 +111,7 @@ void read_load_file(common::ProgramFrame& frame, LoadCaseSet& cases, LoadFileLin
                    member_load_file_layout(), step::kReadMemberLoad,
                    lines ? &lines->member_loads[slot] : nullptr);
   }
+  reader.end();
   cases.make_current(1);
 }
 

@@ -8,6 +8,11 @@ namespace common {
 // End the program: caught by the program's run. The job check's reader, which has no user to
 // end a program for, takes it as a file the reader refused.
 struct EndProgram {};
+// The data file is not the program's own, and the program ends before it keeps any of it: its
+// reader has said why on the status line, naming line, the file line at fault (0 for none).
+struct FileRefused : EndProgram {
+  int line = 0;
+};
 // Report done, go to the finish dialog: caught by the program's run, around the reading of
 // the data file and around each round of the main menu; a listing outside any program takes
 // it as a report that stopped before its end.

@@ -1,9 +1,12 @@
 #include "common/error_handler.h"
 
 #include <cassert>
+#include <string>
+#include <vector>
 
 #include "common/control.h"
 #include "common/screens/prompts.h"
+#include "common/screens/word_rows.h"
 #include "common/text/number_text.h"
 
 namespace common {
@@ -43,15 +46,20 @@ void ErrorHandler::handle(Failure code, int step) {
   report(code, step);
 }
 
-// Why goes on the row above the prompt, with the way out of a step that no retry may get
+// Why goes on the rows above the prompt, with the way out of a step that no retry may get
 // through: a file the user may never write, a report no printer takes.
-void ErrorHandler::prompt_with_way_out(std::string said, std::string_view prompt) {
-  std::string escape = "  Esc: back to the main menu";
-  said = said.substr(0, platform::TextScreen::kColumns - 1 - escape.size()) + escape;
-  fast_print(pc_, kStatusRow - 1, 1, said);
+void ErrorHandler::prompt_with_way_out(const std::string& said, std::string_view prompt) {
+  std::vector<std::string> rows =
+      reason_rows(said, "Esc: back to the main menu", platform::TextScreen::kColumns - 1);
+  int first = kStatusRow - static_cast<int>(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    fast_print(pc_, first + static_cast<int>(i), 1, rows[i]);
+  }
   pc_.screen.locate(kStatusRow, 1);
   bool again = line_prompt_or_escape(pc_, prompt);
-  fast_print(pc_, kStatusRow - 1, 1, std::string(said.size(), ' '));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    fast_print(pc_, first + static_cast<int>(i), 1, std::string(rows[i].size(), ' '));
+  }
   clear_status_line(pc_);
   if (!again) throw BackToMainMenu{};
 }

@@ -70,7 +70,7 @@ class ErrorHandler {
   }
 
  private:
-  void prompt_with_way_out(std::string said, std::string_view prompt);
+  void prompt_with_way_out(const std::string& said, std::string_view prompt);
   void disk_prompt();
   void printer_prompt();
   void report(Failure code, int step);

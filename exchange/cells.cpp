@@ -29,9 +29,8 @@ std::optional<int> whole_number(const std::string& cell) {
 }
 
 // A text that is no number but that the record editor lets the user type into the field, with
-// no blank inside: the programs file it and read it back as it stands ("." or "--5", which
-// read as 0), and so does the import.
-bool typed_as_is(const std::string& number, const common::FieldTriple& field) {
+// no blank inside ("." or "--5"): the programs' readers take it as 0, and so does the import.
+bool typed_in_the_editor(const std::string& number, const common::FieldTriple& field) {
   const platform::record_editor::KindRule& rule =
       platform::record_editor::kind_rule(static_cast<int>(field.kind));
   return static_cast<int>(number.size()) <= field.width &&
@@ -42,15 +41,14 @@ bool typed_as_is(const std::string& number, const common::FieldTriple& field) {
 
 CellItem number_item(std::string cell, std::string_view column, const common::FieldTriple& field,
                      bool decimal_comma) {
-  if (cell.empty()) return CellItem{CellValue{.text = "", .blank = true}, ""};
+  if (cell.empty()) return CellItem{CellValue{.text = ""}, ""};
   std::string number = cell;
   if (decimal_comma && number.find('.') == std::string::npos) {
     std::size_t comma = number.find(',');
     if (comma != std::string::npos) number[comma] = '.';
   }
-  if (common::is_lone_number(number)) return CellItem{CellValue{.text = number}, ""};
-  if (typed_as_is(number, field)) {
-    return CellItem{CellValue{.text = number, .in_columns = true}, ""};
+  if (common::is_lone_number(number) || typed_in_the_editor(number, field)) {
+    return CellItem{CellValue{.text = number}, ""};
   }
   return CellItem{{}, std::string(column) + " " + in_quotes(cell) + " is not a number"};
 }

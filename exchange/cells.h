@@ -21,16 +21,14 @@ std::string field_cell(const common::RecordLine& line, const common::FieldTriple
 // not stay.
 struct CellValue {
   std::string text;
-  bool in_columns = false;
-  bool blank = false;
   // The item as a data file's reader gives it: a view of the text.
-  common::FileItem item() const { return common::FileItem{text, in_columns, blank}; }
+  common::FileItem item() const { return common::FileItem{text}; }
 };
 
 // A cell as the item of its field, as a data file's reader takes the item: a number as its
-// text, an empty cell a blank field, a text in the PC's characters. The problem says why a
-// cell cannot be one (column is the column's name); it is empty when the cell reads. A
-// decimal comma stands for the point in the semicolon-separated form.
+// text (an empty cell, like a blank field, reading as 0), a text in the PC's characters. The
+// problem says why a cell cannot be one (column is the column's name); it is empty when the
+// cell reads. A decimal comma stands for the point in the semicolon-separated form.
 struct CellItem {
   CellValue value;
   std::string problem;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/joined_names.h"
+
 namespace exchange {
 
 void ExchangeResult::say(Folder folder, jobcheck::Finding finding) {
@@ -59,42 +61,41 @@ std::vector<std::string> result_texts(const ExchangeResult& result,
 }
 
 bool tell_commit(ExchangeResult& result, Folder folder, const std::vector<WrittenFile>& files,
-                 const std::vector<std::string>& saved, const std::string& failed,
-                 platform::Failure failure) {
+                 const platform::StagedDisk::Commit& commit) {
+  const std::vector<std::string>& saved = commit.saved;
   for (const WrittenFile& file : files) {
-    if (std::ranges::find(saved, file.name) != saved.end()) {
+    bool was_saved = std::ranges::find(saved, file.name) != saved.end();
+    if (was_saved && commit.failed.empty()) {
       result.tell(folder, file.name, "written: " + file.holds);
-    } else if (file.name == failed) {
-      result.refuse(folder, {jobcheck::Severity::fault, file.name, 0, write_failure(failure)});
-    } else if (!saved.empty() && !failed.empty()) {
-      result.tell(folder, file.name, "not written: the save of " + failed + " failed before it");
+    } else if (was_saved) {
+      result.tell(folder, file.name,
+                  "written: " + file.holds + ", and goes back as it was when the job is next read");
+    } else if (file.name == commit.failed) {
+      result.refuse(folder, {jobcheck::Severity::fault, file.name, 0,
+                             write_failure(commit.failure, 0, commit.detail)});
+    } else if (!saved.empty() && !commit.failed.empty()) {
+      result.tell(folder, file.name,
+                  "not written: the save of " + commit.failed + " failed before it");
     }
   }
-  if (failed.empty()) return true;
+  if (commit.failed.empty()) return true;
   result.written = saved;
   return false;
 }
 
 std::string refused_outcome(const ExchangeResult& result) {
   if (result.written.empty()) return "nothing was written";
-  return joined(result.written) + (result.written.size() == 1 ? " was" : " were") +
-         " written, the rest were not";
+  return platform::joined(result.written) +
+         (result.written.size() == 1 ? " was written, and goes back as it was"
+                                     : " were written, and go back as they were") +
+         " when the job is next read; the rest were not";
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
-std::string write_failure(platform::Failure code, int step) {
+std::string write_failure(platform::Failure code, int step, const std::string& detail) {
   std::string failure = "failure " + std::to_string(code);
   if (step != 0) failure += " at step " + std::to_string(step);
-  return "cannot be written: " + std::string(platform::written_failure_words(code)) + " (" +
-         failure + ")";
+  std::string words = detail.empty() ? std::string(platform::written_failure_words(code)) : detail;
+  return "cannot be written: " + words + " (" + failure + ")";
 }
 
 }  // namespace exchange

@@ -7,6 +7,7 @@
 
 #include "jobcheck/finding_list.h"
 #include "platform/failure.h"
+#include "platform/files/staged_disk.h"
 
 namespace exchange {
 
@@ -25,8 +26,10 @@ struct ExchangeLine {
 // (what was written, and why not) are all there.
 struct ExchangeResult {
   std::vector<ExchangeLine> lines;
-  bool refused = false;              // then nothing was written, but for the files in written
-  std::vector<std::string> written;  // saved before a later file's save failed
+  bool refused = false;  // then nothing was written, but for the files in written
+  // Saved before a later file's save failed, when they could not be put back at once: the
+  // next reader of the job puts them back.
+  std::vector<std::string> written;
 
   void say(Folder folder, jobcheck::Finding finding);
   void refuse(Folder folder, jobcheck::Finding finding) {
@@ -62,22 +65,20 @@ struct WrittenFile {
   std::string holds;
 };
 
-// The lines for the files of a commit, in their order: "written: ..." for those saved, the
-// failure for the one that failed, and, when some were saved before it, "not written" for the
-// rest. False when one failed.
+// The lines for the files of a commit, in their order: "written: ..." for each when all were
+// saved; else the failure for the one that failed, and, when some saved before it could not
+// be put back at once, what becomes of them and "not written" for the rest. False when one
+// failed.
 bool tell_commit(ExchangeResult& result, Folder folder, const std::vector<WrittenFile>& files,
-                 const std::vector<std::string>& saved, const std::string& failed,
-                 platform::Failure failure);
+                 const platform::StagedDisk::Commit& commit);
 
 // What a refused export or import left: "nothing was written", or "BRIDGE.MSH was written,
-// the rest were not".
+// and goes back as it was when the job is next read; the rest were not".
 std::string refused_outcome(const ExchangeResult& result);
 
-// "A", "A and B", "A, B and C".
-std::string joined(const std::vector<std::string>& names);
-
 // "cannot be written: the disk or the file is write-protected (failure 70 at step 2010)";
-// without the step when it is 0.
-std::string write_failure(platform::Failure code, int step = 0);
+// without the step when it is 0; the disk's own words for it in place of the code's, when
+// there are any.
+std::string write_failure(platform::Failure code, int step = 0, const std::string& detail = "");
 
 }  // namespace exchange

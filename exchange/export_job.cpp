@@ -6,10 +6,10 @@
 #include "exchange/cells.h"
 #include "exchange/exchange_lists.h"
 #include "exchange/list_writing.h"
-#include "exchange/staged_disk.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_files.h"
 #include "platform/files/file_disk.h"
+#include "platform/files/staged_disk.h"
 
 namespace exchange {
 namespace {
@@ -83,21 +83,21 @@ bool take_reading(ExchangeResult& result, const jobcheck::FileReading& file,
 void write_files(ExchangeResult& result, const std::vector<CsvFile>& files,
                  const std::filesystem::path& exchange_folder) {
   platform::FileDisk folder(exchange_folder);
-  StagedDisk disk(folder);
+  platform::StagedDisk disk(folder);
   for (const CsvFile& file : files) {
     std::unique_ptr<platform::OutputChannel> channel;
     platform::Failure failed = disk.open_output(file.name, channel);
     if (!failed) failed = channel->write(file.bytes);
     if (!failed) failed = channel->close();
     if (failed)
-      result.refuse(Folder::exchange,
-                    {jobcheck::Severity::fault, file.name, 0, write_failure(failed)});
+      result.refuse(Folder::exchange, {jobcheck::Severity::fault, file.name, 0,
+                                       write_failure(failed, 0, disk.take_failure_detail())});
   }
   if (result.refused) return;
-  StagedDisk::Commit commit = disk.commit();
+  platform::StagedDisk::Commit commit = disk.commit();
   std::vector<WrittenFile> written;
   for (const CsvFile& file : files) written.push_back({file.name, file.holds});
-  tell_commit(result, Folder::exchange, written, commit.saved, commit.failed, commit.failure);
+  tell_commit(result, Folder::exchange, written, commit);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "briskan/load_file.h"
 #include "common/error_handler.h"
 #include "exchange/job_records.h"
-#include "exchange/staged_disk.h"
-#include "exchange/unchanged_numbers.h"
 #include "jobcheck/check_report.h"
 #include "jobcheck/job_check.h"
 #include "jobcheck/job_files.h"
@@ -19,7 +17,9 @@
 #include "platform/files/file_failure.h"
 #include "platform/files/link_target.h"
 #include "platform/files/regular_file.h"
-#include "platform/files/rollback_journal.h"
+#include "platform/files/staged_disk.h"
+#include "platform/files/unfinished_saves.h"
+#include "platform/joined_names.h"
 #include "quendol/quendol.h"
 #include "tarvelo/mesh/mesh_file.h"
 #include "tarvelo/mesh/tarvelo_traits.h"
@@ -63,6 +63,7 @@ class Importer {
   }
 
   ExchangeResult run(const fs::path& job_folder) {
+    see_to_job_files();
     Group mesh = found({&node_list(), &member_list()});
     Group loads = found({&load_case_list(), &node_load_list(), &member_load_list()});
     Group properties = found({&property_list()});
@@ -93,8 +94,6 @@ class Importer {
     }
     for (const Finding& refusal : refusals) result_.refuse(Folder::exchange, refusal);
     if (result_.refused) return std::move(result_);
-    keep_unchanged(job_folder, mesh.present, mesh_records, loads.present, load_cases,
-                   properties.present, property_records);
     tell_fits(mesh, mesh_frame_);
     tell_fits(loads, briskan_.frame());
     tell_fits(properties, quendol_.frame());
@@ -138,29 +137,42 @@ class Importer {
       if (!group.there[i]) {
         result_.refuse(Folder::exchange, {Severity::fault, list.file, 0,
                                           "no such file: " + data_file + " is written from " +
-                                              joined(names) + " together"});
+                                              platform::joined(names) + " together"});
       } else {
         list.reading = read_file(list);
       }
     }
   }
 
-  // The CSV file as the disk opens a file to read: links followed to the file, and a save of
-  // it that did not finish undone first.
+  // Before anything is read of them, what a save of the job's files that a kill cut short
+  // left is seen to, and told: an import cut short leaves them all old again, or all new.
+  void see_to_job_files() {
+    for (common::ProgramFrame* frame : {&mesh_frame_, &briskan_.frame(), &quendol_.frame()}) {
+      std::unique_ptr<platform::InputChannel> file;
+      files_.open_input(frame->data_file_name(), file);
+      for (std::string& notice : files_.take_notices()) {
+        result_.say(Folder::job, {Severity::note, "", 0, std::move(notice)});
+      }
+    }
+  }
+
+  // The CSV file as the disk opens a file to read: links followed to the file, and what a
+  // save of it that did not finish left seen to first.
   platform::Failure read_csv(const std::string& name, std::string& bytes, std::string& detail) {
     fs::path file;
     if (int error = platform::link_target(exchange_folder_ / name, file)) {
       detail = name + " is a link that leads round in a loop";
       return platform::failure_from_errno(error);
     }
-    platform::Undoing undoing = platform::undo_unfinished_save(file);
-    if (undoing.outcome == platform::Undoing::Outcome::failed) {
-      return platform::undo_failure(file, undoing.error, detail);
+    platform::SeenTo seen = platform::see_to_unfinished_saves(file);
+    for (std::string& notice : seen.notes) {
+      result_.say(Folder::exchange, {Severity::note, "", 0, std::move(notice)});
     }
-    if (undoing.outcome == platform::Undoing::Outcome::undone) {
-      result_.tell(Folder::exchange, name, "back as it was before a save that did not finish");
+    if (seen.failure) {
+      detail = seen.detail;
+      return seen.failure;
     }
-    return platform::read_regular_file(file, kLargestFile, bytes);
+    return platform::read_regular_file(file, kLargestFile, bytes, detail);
   }
 
   ListReading read_file(const ReadList& read) {
@@ -183,36 +195,6 @@ class Importer {
     ListReading reading = read_list(bytes, *read.list, read.file);
     result_.refuse_all(Folder::exchange, reading.refusals);
     return reading;
-  }
-
-  // The numbers a spreadsheet gave back in its own form take the texts of the job's files
-  // again where their values are the same.
-  void keep_unchanged(const fs::path& job_folder, bool mesh, tarvelo::MeshRecords& mesh_records,
-                      bool loads, briskan::LoadCaseSet& load_cases, bool properties,
-                      quendol::PropertyRecords& property_records) const {
-    if (mesh) {
-      jobcheck::MeshReading before = jobcheck::read_mesh(job_folder, block_);
-      if (before.file.usable()) {
-        keep_unchanged_numbers(mesh_records.nodes, before.mesh.nodes);
-        keep_unchanged_numbers(mesh_records.members, before.mesh.members);
-      }
-    }
-    if (loads) {
-      jobcheck::LoadReading before = jobcheck::read_loads(job_folder, block_);
-      int shared = std::min(load_cases.case_count(), before.cases.case_count());
-      for (int c = 1; before.file.usable() && c <= shared; ++c) {
-        briskan::LoadCase& now = load_cases.slot(c);
-        const briskan::LoadCase& was = before.cases.slot(c);
-        keep_unchanged_numbers(now.node_loads, was.node_loads);
-        keep_unchanged_numbers(now.member_loads, was.member_loads);
-      }
-    }
-    if (properties) {
-      jobcheck::PropertyReading before = jobcheck::read_properties(job_folder, block_);
-      if (before.file.usable()) {
-        keep_unchanged_numbers(property_records, before.records);
-      }
-    }
   }
 
   void tell_fits(const Group& group, common::ProgramFrame& frame) {
@@ -266,12 +248,12 @@ class Importer {
                          jobcheck::counted(property_records.count(), "property record")});
       }
     } catch (const common::UnattendedFailure& failed) {
-      result_.refuse(Folder::job, {Severity::fault, writing->data_file_name(), 0,
-                                   write_failure(failed.code, failed.step)});
+      result_.refuse(Folder::job,
+                     {Severity::fault, writing->data_file_name(), 0,
+                      write_failure(failed.code, failed.step, disk_.take_failure_detail())});
       return false;
     }
-    StagedDisk::Commit commit = disk_.commit();
-    return tell_commit(result_, Folder::job, holds, commit.saved, commit.failed, commit.failure);
+    return tell_commit(result_, Folder::job, holds, disk_.commit());
   }
 
   static std::string load_summary(const briskan::LoadCaseSet& cases) {
@@ -288,7 +270,7 @@ class Importer {
   const common::LaunchBlock& block_;
   fs::path exchange_folder_;
   platform::FileDisk files_;
-  StagedDisk disk_{files_};
+  platform::StagedDisk disk_{files_};
   jobcheck::UnattendedPc machine_;
   common::ProgramFrame mesh_frame_{machine_.pc(), tarvelo::tarvelo_traits()};
   briskan::Briskan briskan_{machine_.pc()};

@@ -32,9 +32,13 @@ Finding without_mesh(const FileReading& file, const std::string& mesh_name, int 
 }  // namespace
 
 FindingList check_job(const std::filesystem::path& folder, const common::LaunchBlock& block) {
-  MeshReading mesh = read_mesh(folder, block);
-  LoadReading loads = read_loads(folder, block);
-  PropertyReading properties = read_properties(folder, block);
+  return check_job(read_job(folder, block));
+}
+
+FindingList check_job(const JobReadings& job) {
+  const MeshReading& mesh = job.mesh;
+  const LoadReading& loads = job.loads;
+  const PropertyReading& properties = job.properties;
 
   std::vector<Finding> findings;
   append(findings, mesh.file.problems);

@@ -4,6 +4,7 @@
 
 #include "common/launch_block.h"
 #include "jobcheck/finding_list.h"
+#include "jobcheck/job_files.h"
 
 namespace jobcheck {
 
@@ -15,5 +16,7 @@ namespace jobcheck {
 // member uses (notes), loads on nodes and members the mesh does not have, and loads or
 // properties in a job without a mesh file.
 FindingList check_job(const std::filesystem::path& folder, const common::LaunchBlock& block);
+// The same check of files already read.
+FindingList check_job(const JobReadings& job);
 
 }  // namespace jobcheck

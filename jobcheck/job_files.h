@@ -82,4 +82,12 @@ LoadReading read_loads(const std::filesystem::path& folder, const common::Launch
 PropertyReading read_properties(const std::filesystem::path& folder,
                                 const common::LaunchBlock& block);
 
+// A job's three files, each read as above.
+struct JobReadings {
+  MeshReading mesh;
+  LoadReading loads;
+  PropertyReading properties;
+};
+JobReadings read_job(const std::filesystem::path& folder, const common::LaunchBlock& block);
+
 }  // namespace jobcheck

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "common/reading/data_file_lines.h"
-#include "common/screens/prompts.h"
-#include "common/text/blanks.h"
 
 namespace jobcheck {
 
@@ -15,8 +13,6 @@ platform::Key UnattendedPc::wait_key() {
 }
 
 void UnattendedPc::sleep_until(double moment) {
-  std::string held(common::without_blanks_around(screen_.row_text(common::kStatusRow)));
-  if (!held.empty()) notices_.push_back(HeldNotice{held, lines_read_});
   if (moment > now_) now_ = moment;
 }
 
@@ -25,9 +21,14 @@ platform::Failure UnattendedPc::open_input(const std::string& name,
   lines_read_ = 0;
   std::unique_ptr<platform::InputChannel> file;
   platform::Failure failed = files_.open_input(name, file);
-  disk_notice_ = files_.take_notice();
+  disk_notices_ = files_.take_notices();
   if (!failed) channel = std::make_unique<common::CountedInput>(std::move(file), lines_read_);
   return failed;
+}
+
+std::string UnattendedPc::take_failure_detail() {
+  std::string said = writes_ ? writes_->take_failure_detail() : "";
+  return said.empty() ? files_.take_failure_detail() : said;
 }
 
 // The check writes nothing.

@@ -13,15 +13,8 @@
 
 namespace jobcheck {
 
-// A status-line message the program held for its user while it read a file, and the number
-// of the last line it had read when it did.
-struct HeldNotice {
-  std::string text;
-  int line;
-};
-
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
-// jumps over every hold and notes the status line held, the files of the job's folder, each
+// jumps over every hold, the files of the job's folder, each
 // line read counted, and a display that answers no question about itself. It writes no file
 // unless it is made to.
 class UnattendedPc : public platform::Keyboard,
@@ -37,11 +30,9 @@ class UnattendedPc : public platform::Keyboard,
 
   platform::Pc& pc() { return pc_; }
 
-  // What was held since the last call, and the lines of the file opened last.
-  std::vector<HeldNotice> take_notices() { return std::exchange(notices_, {}); }
-  // What the disk did by itself as it opened the file last: a save that did not finish
-  // undone. Kept for the check's list rather than held for a user.
-  const std::string& disk_notice() const { return disk_notice_; }
+  // What the disk did or found by itself as it opened the file last: a save that did not
+  // finish undone, say. Kept for the check's list rather than held for a user.
+  const std::vector<std::string>& disk_notices() const { return disk_notices_; }
   int lines_read() const { return lines_read_; }
 
   platform::Key wait_key() override;
@@ -53,6 +44,8 @@ class UnattendedPc : public platform::Keyboard,
                                std::unique_ptr<platform::InputChannel>& channel) override;
   platform::Failure open_output(const std::string& name,
                                 std::unique_ptr<platform::OutputChannel>& channel) override;
+  // Why the last file could not be opened, as the disk told it.
+  std::string take_failure_detail() override;
 
   std::optional<platform::display::CombinationCodes> combination_codes() override {
     return std::nullopt;
@@ -69,9 +62,8 @@ class UnattendedPc : public platform::Keyboard,
   platform::display::Display display_{*this};
   platform::Pc pc_{screen_, *this, *this, *this, display_};
   double now_ = 0;
-  std::vector<HeldNotice> notices_;
   int lines_read_ = 0;  // of the file opened last, counted by its channel
-  std::string disk_notice_;
+  std::vector<std::string> disk_notices_;
 };
 
 }  // namespace jobcheck

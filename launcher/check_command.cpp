@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "analysis/job_analysis.h"
 #include "jobcheck/job_check.h"
 #include "launcher/launch_request.h"
 #include "launcher/list_output.h"
@@ -16,6 +17,14 @@ constexpr std::string_view kList = "the job check's list";
 
 }  // namespace
 
+jobcheck::FindingList job_check_findings(const std::filesystem::path& folder,
+                                         const common::LaunchBlock& block) {
+  jobcheck::JobReadings job = jobcheck::read_job(folder, block);
+  jobcheck::FindingList findings = jobcheck::check_job(job);
+  findings.append(analysis::analysis_findings(job));
+  return findings;
+}
+
 int check_command(const std::string& job_path, std::ostream& output, std::ostream& errors) {
   if (!list_output_open(output, errors, kList)) return kNotChecked;
   PreparedLaunch launch = prepare_launch(job_path, 0);
@@ -25,7 +34,7 @@ int check_command(const std::string& job_path, std::ostream& output, std::ostrea
   }
   jobcheck::FindingList findings;
   try {
-    findings = jobcheck::check_job(launch.request->folder, launch.request->block);
+    findings = job_check_findings(launch.request->folder, launch.request->block);
   } catch (const std::exception& error) {
     errors << "volmerik: the job check stopped: " << error.what() << "\n";
     return kNotChecked;

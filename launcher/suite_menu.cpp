@@ -2,12 +2,14 @@
 
 #include <exception>
 
+#include "analysis/job_analysis.h"
+#include "analysis/result_report.h"
 #include "common/reports/listing.h"
 #include "common/screens/prompts.h"
 #include "exchange/export_job.h"
 #include "exchange/import_job.h"
 #include "jobcheck/check_report.h"
-#include "jobcheck/job_check.h"
+#include "launcher/check_command.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -22,16 +24,20 @@ constexpr int kLabelColumn = 15;
 constexpr int kFirstChoiceRow = 10;
 constexpr int kChoiceColumn = 20;
 constexpr int kAvailabilityColumn = 55;
-constexpr int kPromptRow = 22;
+constexpr int kPromptRow = 23;
 constexpr char kRuleCharacter = '\xCD';
 constexpr char kCheckKey = '4';
 constexpr char kExportKey = '5';
 constexpr char kImportKey = '6';
+constexpr char kAnalyseKey = '7';
 
 namespace step {
 inline constexpr int kOpenExchangeList = 6010;
 inline constexpr int kWriteExchangeList = 6020;
 inline constexpr int kCloseExchangeList = 6030;
+inline constexpr int kOpenRefusalList = 6040;
+inline constexpr int kWriteRefusalList = 6050;
+inline constexpr int kCloseRefusalList = 6060;
 }  // namespace step
 
 // The job's path as the terminal shows it, fitted after its label: its start cut off when it
@@ -89,7 +95,9 @@ void SuiteMenu::draw(platform::Pc& pc) const {
                      std::string(1, kExportKey) + ") EXPORT   - its record lists to CSV files");
   common::fast_print(pc, row + 2, kChoiceColumn,
                      std::string(1, kImportKey) + ") IMPORT   - the CSV files back into the job");
-  common::fast_print(pc, row + 4, kChoiceColumn, "0) Quit");
+  common::fast_print(pc, row + 3, kChoiceColumn,
+                     std::string(1, kAnalyseKey) + ") ANALYZE  - the structure under its loads");
+  common::fast_print(pc, row + 5, kChoiceColumn, "0) Quit");
   common::fast_print(pc, kPromptRow, kChoiceColumn, "Press the number of your choice.");
   show_notice(pc);
 }
@@ -119,6 +127,11 @@ std::optional<SuiteProgram> SuiteMenu::choose(platform::Pc& pc) {
       draw(pc);
       continue;
     }
+    if (key.code == kAnalyseKey) {
+      analyse_job(pc);
+      draw(pc);
+      continue;
+    }
     if (key.code == kExportKey || key.code == kImportKey) {
       exchange(pc, key.code == kExportKey ? Exchange::to_csv : Exchange::from_csv);
       draw(pc);
@@ -140,11 +153,47 @@ void SuiteMenu::check_job(platform::Pc& pc) {
     return;
   }
   const common::LaunchBlock& block = launch.request->block;
-  jobcheck::FindingList findings = jobcheck::check_job(launch.request->folder, block);
+  jobcheck::FindingList findings = job_check_findings(launch.request->folder, block);
   std::string base_path = (launch.request->folder / block.base_name()).string();
   std::string job_name = std::filesystem::path(job_path_).filename().string();
   if (!jobcheck::report_job_check(pc, base_path, job_name, findings)) {
     notice_ = "The job check's list could not be written.";
+  }
+}
+
+void SuiteMenu::analyse_job(platform::Pc& pc) {
+  PreparedLaunch launch = prepare_launch(job_path_, option_digit_);
+  if (!launch.request) {
+    notice_ = launch.refusal;
+    return;
+  }
+  const common::LaunchBlock& block = launch.request->block;
+  std::string job_name = std::filesystem::path(job_path_).filename().string();
+  analysis::JobAnalysis analysis;
+  try {
+    analysis = analysis::analyse_job(jobcheck::read_job(launch.request->folder, block), job_name);
+  } catch (const std::exception& failure) {
+    notice_ = std::string("The analysis stopped: ") + failure.what();
+    return;
+  }
+  if (analysis.status() != 0) {
+    std::vector<std::string> reasons;
+    for (const jobcheck::Finding& reason : analysis.screening.reasons) {
+      reasons.push_back(jobcheck::finding_text(reason, ""));
+    }
+    common::show_listing(
+        pc, {"",
+             "",
+             job_name,
+             "Analysis of " + job_name + ": it cannot be analysed, for " +
+                 jobcheck::counted(reasons.size(), "reason"),
+             reasons,
+             {step::kOpenRefusalList, step::kWriteRefusalList, step::kCloseRefusalList}});
+    return;
+  }
+  std::string base_path = (launch.request->folder / block.base_name()).string();
+  if (!common::report_listing(pc, base_path, analysis::result_report(analysis))) {
+    notice_ = "The analysis report could not be written.";
   }
 }
 

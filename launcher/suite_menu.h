@@ -12,7 +12,7 @@
 namespace launcher {
 
 // The suite's menu for one job: the three programs, the job check, the export to CSV files and
-// the import from them, and "0" to quit. A program that is not built is shown as not
+// the import from them, the analysis, and "0" to quit. A program that is not built is shown as not
 // available and cannot be chosen.
 class SuiteMenu {
  public:
@@ -34,6 +34,9 @@ class SuiteMenu {
   void draw(platform::Pc& pc) const;
   void show_notice(platform::Pc& pc) const;
   void check_job(platform::Pc& pc);
+  // "7": the job analysed, its report through the report frame (BRIDGE.RES on the disk), or
+  // the reasons it cannot be analysed on the screen.
+  void analyse_job(platform::Pc& pc);
   void exchange(platform::Pc& pc, Exchange direction);
   // Leaves in the notice what went wrong. Returns the signal that asked the launcher to stop
   // meanwhile, or 0.

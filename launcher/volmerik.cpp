@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/suite_version.h"
+#include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
 #include "launcher/exchange_commands.h"
 #include "launcher/reorder_command.h"
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
+    "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version";
 constexpr const char* kHelp =
@@ -53,6 +55,15 @@ constexpr const char* kHelp =
     "                       10) when the work was done first. --write files a better order\n"
     "                       through the same safe save. Exit status 0, or 2 when the mesh\n"
     "                       cannot be read, reordered or written, or the line cannot be.\n"
+    "  --analyze JOB        the linear static analysis of the job (--analyse too): each load\n"
+    "                       case, or case N alone, solved by the direct stiffness method, and\n"
+    "                       the report on standard output: the conventions, then for each case\n"
+    "                       the node displacements, the reactions with their sums and the\n"
+    "                       equilibrium error, and the member end forces. --csv writes them\n"
+    "                       to displacements.csv, reactions.csv and member_forces.csv in the\n"
+    "                       folder. Exit status 0: solved, 1: the job cannot be analysed, with\n"
+    "                       one line FILE:LINE: message for each reason (a structure that can\n"
+    "                       move freely among them), 2: a file could not be read or written.\n"
     "  --help               this text\n"
     "  --version            the suite's version\n"
     "\n"
@@ -158,6 +169,36 @@ int reorder(const std::vector<std::string>& arguments, std::ostream& output, std
                          errors);
 }
 
+// --analyze JOB [--case N] [--csv FOLDER], the options in any order, each once; "--" ends them.
+int analyse(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+  std::vector<std::string> given;
+  std::optional<int> only_case;
+  std::optional<std::string> csv_folder;
+  bool options_ended = false;
+  bool usable = true;
+  for (std::size_t i = 1; usable && i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    bool has_value = i + 1 < arguments.size() && !arguments[i + 1].empty();
+    if (options_ended || !argument.starts_with('-')) {
+      given.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--case" && !only_case && has_value) {
+      const std::string& digit = arguments[++i];
+      usable = digit.size() == 1 && digit[0] >= '1' && digit[0] <= '8';
+      only_case = digit[0] - '0';
+    } else if (argument == "--csv" && !csv_folder && has_value) {
+      csv_folder = arguments[++i];
+    } else {
+      usable = false;
+    }
+  }
+  std::optional<Job> job;
+  if (usable && given.size() == 1) job = read_job(given);
+  if (!job) return usage(errors);
+  return analyse_command(job->path, only_case, csv_folder.value_or(""), output, errors);
+}
+
 int start_one(SuiteProgram program, const Job& job, ProgramStarter& programs,
               std::ostream& errors) {
   std::string name(program_entry(program).name);
@@ -208,6 +249,9 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
     return show(common::version_line("volmerik"), output, errors);
   }
   if (!arguments.empty() && arguments[0] == "--reorder") return reorder(arguments, output, errors);
+  if (!arguments.empty() && (arguments[0] == "--analyze" || arguments[0] == "--analyse")) {
+    return analyse(arguments, output, errors);
+  }
   if (!arguments.empty() && arguments[0] == "--check") {
     std::optional<std::vector<std::string>> given = operands(arguments, 1);
     std::optional<Job> job;

@@ -20,6 +20,9 @@ namespace launcher {
 //   --reorder JOB [--seconds S] [--write]
 //                                the mesh's node order of the smallest bandwidth, on output;
 //                                filed with --write
+//   --analyze JOB [--case N] [--csv FOLDER]
+//                                the job's linear static analysis, its report on output, the
+//                                results into CSV files in the folder (--analyse too)
 //   --help                       what these are, on output
 //   --version                    the suite's version, on output
 // Usage faults and refused jobs give status 2, a program that cannot be started 127, and a

@@ -15,7 +15,7 @@ class Devices : public Disk {
   Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) override;
   Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) override;
   std::string take_failure_detail() override;
-  std::string take_notice() override { return files_.take_notice(); }
+  std::vector<std::string> take_notices() override { return files_.take_notices(); }
 
   static bool is_printer(std::string_view name);
   static bool is_screen(std::string_view name);

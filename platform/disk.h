@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/failure.h"
 
@@ -46,9 +47,10 @@ class Disk {
   virtual Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) = 0;
   // What a device said about the failure just reported, in one line, or nothing.
   virtual std::string take_failure_detail() { return {}; }
-  // What the disk did by itself in the last opening that the user is to be told, in one
-  // line, or nothing: a file put back as it was before a save that a kill cut short.
-  virtual std::string take_notice() { return {}; }
+  // What the disk did or found by itself in the last opening that the user is to be told, a
+  // line each: a file put back as it was before a save that a kill cut short, say, or a file
+  // of a journal's name that is not used.
+  virtual std::vector<std::string> take_notices() { return {}; }
 };
 
 }  // namespace platform

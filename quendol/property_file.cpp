@@ -19,15 +19,20 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
   records.clear();
   std::unique_ptr<platform::InputChannel> file =
       common::open_data_file(frame, step::kOpenPropertyFile);
-  common::ItemStream items(frame.errors(), *file);
+  common::ItemStream items(frame.errors(), frame.messages(), *file);
   int count = items.count(step::kReadCount);
-  if (count <= 0) return;
+  if (count < 0) return;
+  items.end_group("the count");
+  // Records past the limit are dropped, and message 9 has said so.
   if (count > records.limit()) {
     frame.messages().status_line(message::kTooManyTypes);
-    count = records.limit();
+    common::read_records(items, records, records.limit(), property_file_layout(), step::kReadRecord,
+                         "Property", frame.messages(), record_lines);
+    return;
   }
   common::read_records(items, records, count, property_file_layout(), step::kReadRecord, "Property",
                        frame.messages(), record_lines);
+  items.end_of_records(step::kReadRecord);
 }
 
 void write_property_file(common::ProgramFrame& frame, const common::RecordList& records) {

@@ -13,6 +13,8 @@ build_packages=(
   libncurses-dev libpng-dev libsixel-dev zlib1g-dev console-setup-linux
   # The spreadsheet exchange.
   libcsv-dev
+  # The analysis' linear algebra (headers only).
+  libeigen3-dev
   # TARVELO's reorder.
   libboost-graph-dev libcadical-dev
   # The manual pages.

@@ -16,6 +16,7 @@ longest_input() {
     property_file) echo 8192 ;;
     load_file) echo 131072 ;;
     exchange_list) echo 65536 ;;
+    journal) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }

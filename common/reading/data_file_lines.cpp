@@ -1,7 +1,9 @@
 #include "common/reading/data_file_lines.h"
 
 #include <algorithm>
+#include <string>
 
+#include "common/control.h"
 #include "common/reading/free_format_items.h"
 #include "common/reading/line_items.h"
 #include "common/text/number_reading.h"
@@ -20,8 +22,7 @@ std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int 
   std::unique_ptr<platform::InputChannel> file;
   platform::Disk& disk = frame.pc().disk;
   frame.errors().attempt(step, [&] { return disk.open_input(frame.data_file_name(), file); });
-  std::string notice = disk.take_notice();
-  if (!notice.empty()) frame.messages().held_notice(notice);
+  for (const std::string& notice : disk.take_notices()) frame.messages().held_notice(notice);
   return file;
 }
 
@@ -31,36 +32,15 @@ std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& fi
   return line;
 }
 
+void refuse_data_file(MessageRoutine& messages, std::string_view notice, int line) {
+  messages.held_notice(notice);
+  throw FileRefused{{}, line};
+}
+
 int count_item(ErrorHandler& errors, std::string_view item, int step) {
   std::optional<double> count = number_in(item);
   if (!count) errors.handle(platform::failure::kTypeMismatch, step);
   return static_cast<int>(std::clamp(round_half_even(count.value_or(0)), -1.0, 32767.0));
-}
-
-namespace {
-
-// The count that a line holds: its first number item.
-int count_in(ErrorHandler& errors, std::string_view line, int step) {
-  return count_item(errors, FreeFormatItems(line).number_item(), step);
-}
-
-}  // namespace
-
-int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step) {
-  std::string_view line;
-  do {
-    line = read_data_line(errors, file, step);
-  } while (is_blank_line(line));
-  return count_in(errors, line, step);
-}
-
-std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
-                                          int step) {
-  while (!file.at_end()) {
-    std::string_view line = read_data_line(errors, file, step);
-    if (!is_blank_line(line)) return count_in(errors, line, step);
-  }
-  return std::nullopt;
 }
 
 }  // namespace common

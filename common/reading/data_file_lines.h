@@ -7,6 +7,7 @@
 
 #include "common/error_handler.h"
 #include "common/program_frame.h"
+#include "common/screens/messages.h"
 #include "platform/disk.h"
 
 namespace common {
@@ -33,26 +34,22 @@ class CountedInput : public platform::InputChannel {
   int lines_read_ = 0;
 };
 
-// The program's data file opened for reading, under the error handler. A file that the disk
-// first put back as it was before a save that did not finish is said so, held on the
-// status line.
+// The program's data file opened for reading, under the error handler. What the disk did or
+// found as it opened it (a file put back as it was before a save that did not finish, a
+// journal of its name that is not used) is said, a held notice each on the status line.
 std::unique_ptr<platform::InputChannel> open_data_file(ProgramFrame& frame, int step);
 
 // The next line of a data file, the reading under the error handler: a view that holds until
 // the next line is read.
 std::string_view read_data_line(ErrorHandler& errors, platform::InputChannel& file, int step);
 
+// A data file that the program cannot read as its own, refused: the notice held on the status
+// line, then the end of the program before it keeps anything of the file (FileRefused with
+// the file line at fault, 0 for none), so that "9" cannot file what a misread left.
+[[noreturn]] void refuse_data_file(MessageRoutine& messages, std::string_view notice, int line);
 // A count from the number item that holds it: the whole number nearest, kept within -1 to
 // 32767. An item that holds no number is a damaged file (failure 13), since reading on would
 // make a smaller job of it without a word.
 int count_item(ErrorHandler& errors, std::string_view item, int step);
-
-// A count: the first number of the next line that is not blank, rounded to a whole number. A
-// file that has none where its count belongs is damaged (failure 13), since reading on would
-// make a smaller job of it without a word.
-int read_data_count(ErrorHandler& errors, platform::InputChannel& file, int step);
-// The same where the file may as well end: none when only blank lines are left.
-std::optional<int> read_data_count_if_any(ErrorHandler& errors, platform::InputChannel& file,
-                                          int step);
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "common/reading/item_stream.h"
 
+#include <utility>
+
 #include "common/reading/data_file_lines.h"
 
 namespace common {
@@ -14,8 +16,7 @@ bool as_long_as_written(std::string_view line, const FileLayout& layout) {
 
 }  // namespace
 
-bool ItemStream::own_record(const FileLayout& layout) {
-  if (!fixed_column_items(line_, layout, record_)) return false;
+bool ItemStream::own_record(const FileLayout& layout) const {
   return as_long_as_written(line_, layout) || (own_form_ && justified_in_columns(line_, layout));
 }
 
@@ -38,11 +39,16 @@ int ItemStream::count(int step) {
 const std::vector<FileItem>& ItemStream::next_record(const FileLayout& layout, int step) {
   // A blank line as long as the writer makes it is a record whose fields are all blank, and
   // so is a shorter one in a file as the program writes it; any other is passed over.
+  began_in_columns_ = false;
   while (!cursor_.has_items()) {
     next_line(step);
     begun_on_ = line_number_;
-    if (own_record(layout)) {
+    began_in_columns_ = fixed_column_items(line_, layout, record_);
+    if (began_in_columns_ && own_record(layout)) {
       cursor_ = FreeFormatItems();
+      in_group_ = true;
+      group_line_ = line_number_;
+      if (is_blank_line(line_) && line_.size() < layout.line_length()) empty_line_ = line_number_;
       return record_.items;
     }
   }
@@ -82,7 +88,31 @@ void ItemStream::to_next_item(int step) {
 
 std::string_view ItemStream::take(bool numeric, int step) {
   to_next_item(step);
+  if (!in_group_) {
+    in_group_ = true;
+    group_line_ = line_number_;
+  }
   return numeric ? cursor_.number_item() : cursor_.text_item();
+}
+
+void ItemStream::end_group(std::string_view what, int record_number) {
+  in_group_ = false;
+  if (int empty = std::exchange(empty_line_, 0)) {
+    fit_.took_in_doubt(empty, "is empty", what, record_number);
+  }
+  bool ran_on = group_line_ != line_number_;
+  bool began_in_columns = std::exchange(began_in_columns_, false);
+  if (!ran_on || (!cursor_.has_items() && !began_in_columns)) return;
+  std::string named = record_number > 0 ? record_words(what, record_number) : std::string(what);
+  fit_.refuse(group_line_, "holds only part of " + named);
+}
+
+void ItemStream::end_of_records(int step) {
+  while (!cursor_.has_items()) {
+    if (file_.at_end()) return;
+    next_line(step);
+  }
+  fit_.past_the_records(line_number_);
 }
 
 }  // namespace common

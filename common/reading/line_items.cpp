@@ -46,9 +46,8 @@ bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordI
     std::size_t start = static_cast<std::size_t>(field.column - 1);
     if (!between_fields(line, covered, start, layout)) return false;
     std::string_view text = line.substr(start, static_cast<std::size_t>(field.width));
-    bool blank = is_blank(text);
-    if (field.numeric() && !blank && !is_one_number_item(text)) return false;
-    record.items.push_back(FileItem{text, true, blank});
+    if (field.numeric() && !is_blank(text) && !is_one_number_item(text)) return false;
+    record.items.push_back(FileItem{text});
     covered = start + text.size();
   }
   return between_fields(line, covered, end, layout);

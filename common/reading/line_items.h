@@ -8,13 +8,9 @@
 
 namespace common {
 
-// One item of a record: a view into the line it was read from. An item cut from the program's
-// own columns is kept as it stands: what the program wrote reads back as the same record, a
-// field that stood blank included.
+// One item of a record: a view into the line it was read from.
 struct FileItem {
   std::string_view text;
-  bool in_columns = false;
-  bool blank = false;  // in_columns, and nothing but blanks
 };
 
 // The items of one record, one per field of its layout, kept from one record to the next so
@@ -25,10 +21,10 @@ struct RecordItems {
 };
 
 // The items of a record from a line in the fixed columns that the programs write, cut at
-// those columns so that a blank field or a name with a comma reads back as it was written;
-// false when the line is not laid out so. A number field there holds one item as the
-// free-format reader takes it (no blank, tab or comma inside), so that a field that reads
-// as no number (".", "--5") is cut as it stands, as every reader of the file takes it.
+// those columns so that a blank field stays in its place and a name with a comma reads back
+// as it was written; false when the line is not laid out so. A number field there holds one
+// item as the free-format reader takes it (no blank, tab or comma inside), so that a field
+// that reads as no number (".", "--5") is cut as every reader of the file takes it.
 bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordItems& record);
 
 // Whether such a line also stands as the program writes it: numbers right-justified in
@@ -37,10 +33,11 @@ bool fixed_column_items(std::string_view line, const FileLayout& layout, RecordI
 bool justified_in_columns(std::string_view line, const FileLayout& layout);
 
 // The items of one record, from its own line. A line in the fixed columns that the programs
-// write is cut at those columns, so a blank field or a name with a comma reads back as it
-// was written. Any other line is read free-format: a number item ends at a blank, a tab, a
-// comma or the line end; a text item ends at a comma or the line end, or runs between double
-// quotes. Items the line does not have read as empty (a number then reads as 0).
+// write is cut at those columns, so a blank field keeps its place and a name with a comma
+// reads back as it was written. Any other line is read free-format: a number item ends at a
+// blank, a tab, a comma or the line end; a text item ends at a comma or the line end, or runs
+// between double quotes. Items the line does not have read as empty (a number then reads as
+// 0).
 void line_items(std::string_view line, const FileLayout& layout, RecordItems& record);
 
 // Whether a line holds nothing but blanks and tabs.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 #include <string>
 
 #include "common/text/fit_number.h"
@@ -23,34 +24,34 @@ std::span<char> field_columns(RecordLine& line, const FieldTriple& field) {
                                  std::min(static_cast<std::size_t>(field.width), 80 - start));
 }
 
-// Each character of the field that is one of what a blank stands for, a blank.
-template <class IsBlank>
-void blank_in_field(RecordLine& line, const FieldTriple& field, IsBlank is_blank) {
-  std::span<char> columns = field_columns(line, field);
-  std::replace_if(columns.begin(), columns.end(), is_blank, ' ');
-}
-
 // A text item, each control character in it a blank, left-justified: the controls before it
 // are dropped as blanks there are.
 void put_text_item(RecordLine& line, std::string_view text, const FieldTriple& field) {
   std::size_t first = 0;
   while (first < text.size() && (text[first] == ' ' || is_control(text[first]))) ++first;
   field_put(line, text.substr(first), field.column, field.width, false);
-  blank_in_field(line, field, is_control);
+  std::span<char> columns = field_columns(line, field);
+  std::replace_if(columns.begin(), columns.end(), is_control, ' ');
 }
 
-// The one number item that the columns of a number field hold may have a carriage return
-// before or after it, which every reader skips as it skips a blank. As a blank it is filed
-// as one, so that the record reads back as it was read.
-void put_number_as_it_stands(RecordLine& line, std::string_view text, const FieldTriple& field) {
-  std::size_t end = text.find_last_not_of(" \r");
-  field_put(line, text.substr(0, end == std::string_view::npos ? 0 : end + 1), field);
-  if (text.find('\r') != std::string_view::npos) {
-    blank_in_field(line, field, [](char c) { return c == '\r'; });
+// A whole number of up to seven digits written as its number text writes it ("0", "120",
+// "-5"), blanks around it aside: that text, which a real keeps exactly too. Most fields of a
+// file hold one, and so are put without being read.
+std::optional<std::string_view> plain_whole_number(std::string_view item) {
+  std::size_t first = item.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view text = item.substr(first, item.find_last_not_of(' ') + 1 - first);
+  std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || digits.size() > 7) return std::nullopt;
+  if (digits.front() == '0' && (digits.size() > 1 || text.size() > 1)) return std::nullopt;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
   }
+  return text;
 }
 
-// A number read free-format, in the most exact text its field can keep.
+// A number item in its number text, or the most exact text its field can keep. An item that
+// holds no number, a blank field among them, reads as 0.
 FittedNumber fitted_item(std::string_view item, const FieldTriple& field) {
   double value = read_number(item);
   if (field.kind == FieldKind::real) return fit_real(value, field.width);
@@ -77,21 +78,21 @@ void add_record(RecordList& records, std::span<const FileItem> items, std::strin
   RecordLine& line = records.record(number);
   line = blank_line();
   const std::vector<FieldTriple>& fields = records.kind().fields;
-  for (std::size_t i = 0; i < fields.size() && i < items.size(); ++i) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldTriple& field = fields[i];
-    const FileItem& item = items[i];
+    std::string_view text = i < items.size() ? items[i].text : std::string_view();
     if (!field.numeric()) {
-      put_text_item(line, item.text, field);
+      put_text_item(line, text, field);
       continue;
     }
-    if (item.blank) continue;
-    if (item.in_columns) {
-      put_number_as_it_stands(line, item.text, field);
+    std::optional<std::string_view> plain = plain_whole_number(text);
+    if (plain && static_cast<int>(plain->size()) <= field.width) {
+      field_put(line, *plain, field.column, field.width, true);
       continue;
     }
-    FittedNumber fitted = fitted_item(item.text, field);
+    FittedNumber fitted = fitted_item(text, field);
     field_put(line, fitted.text, field.column, field.width, true);
-    if (fitted.changed) messages.fit_notices.note(kind_name, number, item.text, fitted.text);
+    if (fitted.changed) messages.fit_notices.note(kind_name, number, text, fitted.text);
   }
   records.set_count(number);
 }
@@ -101,6 +102,7 @@ void read_records(ItemStream& items, RecordList& records, int given, const FileL
                   std::vector<int>* file_lines) {
   while (records.count() < given) {
     const std::vector<FileItem>& record = items.next_record(layout, step);
+    items.end_group(kind_name, records.count() + 1);
     if (file_lines) file_lines->push_back(items.line_number());
     add_record(records, record, kind_name, messages);
   }

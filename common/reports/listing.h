@@ -30,4 +30,27 @@ bool report_listing(platform::Pc& pc, const std::string& base_path, const Listin
 // The listing on the screen, a page at a time, without the chooser.
 void show_listing(platform::Pc& pc, const Listing& listing);
 
+// Listings as the sections of one report, each under its own title and header lines: the
+// results of an analysis, say.
+struct ListingSection {
+  std::string title;
+  std::vector<std::string> header_lines;
+  std::vector<std::string> texts;
+};
+struct SectionedListing {
+  std::string_view letters;  // of the disk file: "RES"
+  std::string name;          // after each title: "BRIDGE.JOB"
+  std::vector<ListingSection> sections;
+  ReportSteps steps;
+};
+
+// The destination chooser, then the sections; on the disk as base_path + letters. False
+// when a failure stopped it before its end.
+bool report_listing(platform::Pc& pc, const std::string& base_path,
+                    const SectionedListing& listing);
+
+// The sections to an output chosen beforehand, with nobody to answer a failure: false at the
+// first.
+bool write_listing(platform::Pc& pc, const ReportOutput& output, const SectionedListing& listing);
+
 }  // namespace common

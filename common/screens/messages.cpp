@@ -32,19 +32,21 @@ void MessageRoutine::show(int code, int record_number, bool line_end) {
   error_flag = true;
   for (const MessageEntry& entry : table_.entries) {
     if (entry.code != code) continue;
+    std::string text;
     switch (entry.shows) {
       case MessageShows::record_number:
-        pc_.screen.print(picture_print(entry.text, {static_cast<double>(record_number)}));
-        if (line_end) pc_.screen.line_end();
+        text = picture_print(entry.text, {static_cast<double>(record_number)});
         break;
       case MessageShows::data_file_name:
-        pc_.screen.print(data_file_name_ + std::string(entry.text));
+        text = data_file_name_ + std::string(entry.text);
         break;
       case MessageShows::limit:
-        pc_.screen.print(std::string(entry.text) + plain_print(entry.limit));
+        text = std::string(entry.text) + plain_print(entry.limit);
         break;
     }
-    if (entry.held) hold();
+    pc_.screen.print(text);
+    if (line_end && entry.shows == MessageShows::record_number) pc_.screen.line_end();
+    if (entry.held) hold(text);
     return;
   }
   assert(!"a message code that the program's table does not have");
@@ -53,7 +55,7 @@ void MessageRoutine::show(int code, int record_number, bool line_end) {
 void MessageRoutine::held_notice(std::string_view text) {
   pc_.screen.locate(kStatusRow, 1);
   pc_.screen.print(text.substr(0, 79));
-  hold();
+  hold(text.substr(0, 79));
 }
 
 void MessageRoutine::tell_fit_notices() {
@@ -87,7 +89,8 @@ std::string MessageRoutine::record_prefix(int record_number) const {
   return picture_print(table_.record_picture, {static_cast<double>(record_number)});
 }
 
-void MessageRoutine::hold() {
+void MessageRoutine::hold(std::string_view text) {
+  if (on_hold) on_hold(text);
   pc_.clock.sleep_until(pc_.clock.now() + kHoldSeconds);
   clear_status_line(pc_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +62,14 @@ class MessageRoutine {
 
   bool error_flag = false;
   FitNotices fit_notices;
+  // Hears each held message as it is shown, for those who read a file with nobody at the
+  // screen (the job check).
+  std::function<void(std::string_view text)> on_hold;
 
  private:
   void show(int code, int record_number, bool line_end);
   void list_fit_notices();
-  void hold();
+  void hold(std::string_view text);
   platform::Pc& pc_;
   const MessageTable& table_;
   std::string data_file_name_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "common/text/number_reading.h"
 #include "common/text/number_text.h"
@@ -40,6 +41,21 @@ int fixed_length(const DecimalDigits& number) {
   int whole = number.exponent + n;
   if (whole <= 0) return 1 - whole + n;
   return number.exponent >= 0 ? whole : n + 1;
+}
+
+// Shorter forms than the number text's, taken only where they keep the value and no form of
+// the number text does in the field's width, so that a value typed so into a narrow field
+// (1.2E-5 into a roll angle, 29716113D8 into a property) is kept: the exponent form with
+// neither a plus sign nor a leading zero in its exponent ("1.2E-5", "1.5E9"), and the digits
+// as a whole number with the power of ten of the last ("12E-6", "29716113E8").
+std::vector<std::string> short_forms(const DecimalDigits& number) {
+  std::string text = exponent_form(number);
+  std::size_t sign = text.find('E') + 1;
+  if (text[sign] == '+') text.erase(sign, 1);
+  if (text[sign] == '-') ++sign;
+  if (text[sign] == '0') text.erase(sign, 1);
+  if (number.digits.size() == 1 || number.exponent == 0) return {text};
+  return {text, number.digits + "E" + std::to_string(number.exponent)};
 }
 
 // What a text of ours (a sign, digits, a point, an exponent) reads as, kept in single
@@ -79,6 +95,12 @@ FittedNumber fit_real(double value, int width) {
       if (error < nearest_error) {
         nearest_error = error;
         nearest = std::move(candidate);
+      }
+    }
+    for (std::string& form : short_forms(digits)) {
+      if (negative) form.insert(form.begin(), '-');
+      if (static_cast<int>(form.size()) <= width && read_back(form) == single) {
+        return FittedNumber{std::move(form), clamped};
       }
     }
   }

@@ -12,7 +12,7 @@ namespace common {
 double read_number(std::string_view text);
 
 // Whether the text, blanks around it aside, is one number and nothing else: "12", "-.5",
-// "1.5E+07". Used to recognise the fixed columns of a file line.
+// "1.5E+07". Used where a reply or a spreadsheet's cell must be a number.
 bool is_lone_number(std::string_view text);
 
 // The number read from a text that holds one, in one reading of it; none when it holds none.

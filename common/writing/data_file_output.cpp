@@ -7,8 +7,11 @@ namespace common {
 
 DataFileOutput::DataFileOutput(ProgramFrame& frame, const DataFileSteps& steps)
     : errors_(frame.errors()), steps_(steps) {
-  errors_.attempt(steps_.open,
-                  [&] { return frame.pc().disk.open_output(frame.data_file_name(), file_); });
+  platform::Disk& disk = frame.pc().disk;
+  errors_.attempt(steps_.open, [&] { return disk.open_output(frame.data_file_name(), file_); });
+  // What the disk did or found as it opened the file, told as when the file is read: a new
+  // file that a killed save left under its spare name, say.
+  for (const std::string& notice : disk.take_notices()) frame.messages().held_notice(notice);
 }
 
 void DataFileOutput::line(std::string_view text) {

@@ -20,7 +20,8 @@ struct DataFileSteps {
   int open, write, close;
 };
 
-// The program's data file opened for writing, each operation under the error handler. Its
+// The program's data file opened for writing, each operation under the error handler, what the
+// disk did or found as it opened it held on the status line as when the file is read. Its
 // lines are gathered into one buffer, which goes to the file in one write as it is closed.
 class DataFileOutput {
  public:

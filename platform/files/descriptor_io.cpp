@@ -50,11 +50,37 @@ int remove_own_name(const std::filesystem::path& path, int fd) {
 }
 
 int remove_own_name(const std::filesystem::path& path, const struct stat& file) {
-  struct stat now {};
-  if (::lstat(path.c_str(), &now) != 0) return errno == ENOENT ? 0 : errno;
-  if (now.st_dev != file.st_dev || now.st_ino != file.st_ino) return 0;
-  if (::unlink(path.c_str()) != 0) return errno;
-  return sync_folder_of(path);
+  return remove_own_name_at(AT_FDCWD, path.string(), file);
+}
+
+int remove_own_name_at(int folder_fd, const std::string& name, const struct stat& file) {
+  return remove_own_names_at(folder_fd, {name}, file);
+}
+
+int remove_own_names_at(int folder_fd, const std::vector<std::string>& names,
+                        const struct stat& file) {
+  int first = 0;
+  bool removed = false;
+  for (const std::string& name : names) {
+    struct stat now {};
+    int error = 0;
+    if (::fstatat(folder_fd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+      error = errno == ENOENT ? 0 : errno;
+    } else if (now.st_dev == file.st_dev && now.st_ino == file.st_ino) {
+      if (::unlinkat(folder_fd, name.c_str(), 0) == 0) {
+        removed = true;
+      } else {
+        error = errno;
+      }
+    }
+    if (first == 0) first = error;
+  }
+  if (removed && first == 0) first = sync_names_at(folder_fd, names.front());
+  return first;
+}
+
+int sync_names_at(int folder_fd, const std::string& name) {
+  return folder_fd == AT_FDCWD ? sync_folder_of(name) : sync_file(folder_fd);
 }
 
 int sync_folder_of(const std::filesystem::path& path) {

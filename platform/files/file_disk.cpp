@@ -2,16 +2,20 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/files/file_failure.h"
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 #include "platform/files/link_target.h"
-#include "platform/files/rollback_journal.h"
+#include "platform/files/unfinished_saves.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kTriesToSeeTo = 3;
 
 std::string name_of(const fs::path& path) {
   return path.filename().string();
@@ -33,7 +37,7 @@ fs::path FileDisk::resolve(const std::string& name) const {
 
 Failure FileDisk::file_named(const std::string& name, fs::path& file) {
   detail_.clear();
-  notice_.clear();
+  notices_.clear();
   if (name.empty()) return failure::kBadFileName;
   fs::path path = resolve(name);
   if (int error = link_target(path, file)) {
@@ -54,20 +58,33 @@ Failure FileDisk::told(Failure failed, const fs::path& file) {
 Failure FileDisk::open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) {
   fs::path file;
   if (Failure failed = file_named(name, file)) return failed;
-  Undoing undoing = undo_unfinished_save(file);
-  if (undoing.outcome == Undoing::Outcome::failed) {
-    return undo_failure(file, undoing.error, detail_);
+  // A save cut short after the file was seen to and before it was locked for reading leaves
+  // its journal, to be seen to again.
+  for (int attempt = 0;; ++attempt) {
+    SeenTo seen = see_to_unfinished_saves(file);
+    for (std::string& note : seen.notes) {
+      if (std::ranges::find(notices_, note) == notices_.end()) notices_.push_back(std::move(note));
+    }
+    if (seen.failure) {
+      detail_ = seen.detail;
+      return seen.failure;
+    }
+    Failure failed = told(open_file_input(file, channel, detail_), file);
+    if (failed || attempt == kTriesToSeeTo || !journal_waits(file)) return failed;
+    channel.reset();
   }
-  if (undoing.outcome == Undoing::Outcome::undone) {
-    notice_ = name + " is back as it was before a save that did not finish";
-  }
-  return told(open_file_input(file, channel), file);
 }
 
 Failure FileDisk::open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) {
   fs::path file;
   if (Failure failed = file_named(name, file)) return failed;
-  return told(open_file_output(file, channel, detail_, hooks_), file);
+  return told(open_file_output(file, channel, detail_, notices_, hooks_), file);
+}
+
+Failure FileDisk::open_save(const std::string& name, std::unique_ptr<FileSave>& save) {
+  fs::path file;
+  if (Failure failed = file_named(name, file)) return failed;
+  return told(open_file_save(file, save, detail_, notices_, hooks_, true), file);
 }
 
 }  // namespace platform

@@ -33,10 +33,11 @@ class FileInput : public LineReader {
 
 }  // namespace
 
-Failure open_file_input(const std::filesystem::path& path, std::unique_ptr<InputChannel>& channel) {
+Failure open_file_input(const std::filesystem::path& path, std::unique_ptr<InputChannel>& channel,
+                        std::string& detail) {
   int fd = -1;
   std::size_t size = 0;
-  if (Failure failed = open_regular_file(path, fd, &size)) return failed;
+  if (Failure failed = open_regular_file(path, fd, detail, &size)) return failed;
   channel = std::make_unique<FileInput>(fd, size);
   return failure::kNone;
 }

@@ -7,10 +7,12 @@
 #include <cerrno>
 
 #include "platform/files/file_failure.h"
+#include "platform/files/save_lock.h"
 
 namespace platform {
 
-Failure open_regular_file(const std::filesystem::path& path, int& fd, std::size_t* size) {
+Failure open_regular_file(const std::filesystem::path& path, int& fd, std::string& detail,
+                          std::size_t* size) {
   // Looked at before it is opened: opening a device can itself do something.
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return file_failure(path, errno);
@@ -23,16 +25,22 @@ Failure open_regular_file(const std::filesystem::path& path, int& fd, std::size_
     fd = -1;
     return failure::kPathFileAccess;
   }
+  if (int error = lock_for_reading(fd)) {
+    ::close(fd);
+    fd = -1;
+    if (error == EWOULDBLOCK) return locked_failure(path, detail);
+    return failure_from_errno(error);
+  }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (size) *size = static_cast<std::size_t>(status.st_size);
   return failure::kNone;
 }
 
-Failure read_regular_file(const std::filesystem::path& path, std::size_t limit,
-                          std::string& bytes) {
+Failure read_regular_file(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                          std::string& detail) {
   bytes.clear();
   int fd = -1;
-  if (Failure failed = open_regular_file(path, fd)) return failed;
+  if (Failure failed = open_regular_file(path, fd, detail)) return failed;
   char block[8192];
   Failure failed = failure::kNone;
   while (bytes.size() <= limit) {

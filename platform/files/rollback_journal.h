@@ -2,61 +2,56 @@
 
 #include <sys/stat.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
+
+#include "platform/files/journal_folder.h"
+#include "platform/files/journal_layout.h"
 
 namespace platform {
 
-// The old bytes of a file written in place, and its new bytes before the first of them is
-// written, kept beside it until the new bytes are on the disk, so that a save cut short at
-// any point is undone by the next one who opens the file. The journal begins with a header
-// that says what it is, names the file by its inode and holds the lengths and the checksums
-// of the old bytes, of the new and of the header itself: a journal cut short, or a file of
-// that name that is not this file's journal, is never applied; nor is a journal whose file
-// holds bytes other than the old and the new ones (saved since through another of its names).
+// Where a journal's names are: in the user's own journal folder, or beside its files.
+struct JournalNames {
+  std::shared_ptr<const JournalFolder> own;  // none for names beside the files
+  std::vector<std::string> names;            // in the folder, or paths beside the files
+
+  // The folder's descriptor, or AT_FDCWD for paths.
+  int folder() const;
+  // A name as the user is told it: the path in the journal folder, or the name beside.
+  std::string shown(const std::string& name) const;
+};
+
+// The names the journal is to have where it says it is kept: in the user's own folder, one
+// for each file it is of (a replacing save's new file too) by device and inode; beside, in
+// folder, one for each file by the file's name with "-journal" after it.
+JournalNames names_of(const Journal& journal, std::shared_ptr<const JournalFolder> own,
+                      const std::filesystem::path& folder);
+
+// The journal of a save, on the disk whole before the save touches any of its files: a save
+// cut short at any point is then undone, or seen to be finished, by the next one who opens one
+// of them.
 class RollbackJournal {
  public:
-  // The journal of the file (its status, its old bytes), on the disk with its name before
-  // this returns. 0, or the error number: EEXIST when something else has the journal's name.
-  // unnamed: whether the file system may make it without a name until it is whole.
-  static int write(const std::filesystem::path& target, const struct stat& status,
-                   std::string_view old_bytes, bool unnamed,
-                   std::unique_ptr<RollbackJournal>& journal);
+  // The journal under each of its names, its folder's names on the disk, and locked for as
+  // long as the value lives, so that nobody takes a save under way for one that was cut
+  // short. mode: the journal's own; unnamed: whether the file system may make it without a
+  // name until it is whole. 0, or the error number: EEXIST when one of its names is taken,
+  // which goes into taken.
+  static int make(const Journal& journal, JournalNames names, mode_t mode, bool unnamed,
+                  std::unique_ptr<RollbackJournal>& made, std::string& taken);
   ~RollbackJournal();  // the journal stays
   RollbackJournal(const RollbackJournal&) = delete;
   RollbackJournal& operator=(const RollbackJournal&) = delete;
 
-  // The new bytes after the old, on the disk, before the file is touched. 0 or the error.
-  int take_new_bytes(std::string_view new_bytes);
-
-  // Once the file holds its new bytes on the disk, or its old ones again. 0 or the error.
+  // Every name of it goes, once the files are all new or all old again. 0 or the error.
   int remove();
 
  private:
-  RollbackJournal(std::filesystem::path path, int fd, ino_t inode, std::uint64_t old_length,
-                  std::uint64_t old_sum)
-      : path_(std::move(path)),
-        fd_(fd),
-        inode_(inode),
-        old_length_(old_length),
-        old_sum_(old_sum) {}
-  std::filesystem::path path_;
+  RollbackJournal(JournalNames names, int fd) : names_(std::move(names)), fd_(fd) {}
+  JournalNames names_;
   int fd_;
-  ino_t inode_;
-  std::uint64_t old_length_, old_sum_;
 };
-
-struct Undoing {
-  enum class Outcome { nothing_to_undo, undone, failed } outcome = Outcome::nothing_to_undo;
-  int error = 0;  // for failed
-};
-
-// The file's journal, when there is one and it is whole and the file's own, puts the old
-// bytes back and goes, if the file holds a mix of the old and the new bytes. A journal that a
-// save left before it touched the file, after it finished, or whose file was saved since,
-// goes without a change to the file; any other file of that name is left alone.
-Undoing undo_unfinished_save(const std::filesystem::path& target);
 
 }  // namespace platform

@@ -11,8 +11,14 @@ struct SaveHooks {
   std::function<void()> between_writes;
   // Saves as on a file system that makes no file without a name.
   bool no_unnamed_files = false;
-  // Runs when a file written in place is closed, before its new bytes go in the journal.
-  std::function<void()> before_journalling_new_bytes;
+  // Runs as the save's new bytes are whole, before its journal is made.
+  std::function<void()> before_journal;
+  // Runs when a file replaced by a new one has given the new one its spare name, before the
+  // new one moves into the old one's place.
+  std::function<void()> before_moving_in;
+  // Runs after each file of a save has taken its old one's place, the last one included,
+  // before the save's journal goes.
+  std::function<void()> after_each_file;
 };
 
 }  // namespace platform

@@ -81,9 +81,12 @@ const KindRule& kind_rule(int kind) {
   return kRules.front();
 }
 
+std::uint8_t typed_character(const KindRule& rule, std::uint8_t code) {
+  return rule.kind == kRealKind && code == ',' ? static_cast<std::uint8_t>('.') : code;
+}
+
 std::string_view refusal(const KindRule& rule, std::uint8_t code) {
   bool point = code == ',' || code == '.';
-  if (rule.kind == kRealKind && code == ',') return "The decimal point is '.'";
   if (rule.kind == kWholeKind && point) return "A whole number has no decimal point";
   return rule.refused;
 }

@@ -39,8 +39,11 @@ std::span<const KindRule> kind_rules();
 // The rule of a kind; a kind the editor does not know is edited as text.
 const KindRule& kind_rule(int kind);
 
-// Why a field of the kind refuses a character: a decimal comma is told apart, since it would
-// otherwise turn 1,5 into 15 with only a beep.
+// The character a key puts into a field of the kind: in a real number a decimal comma is the
+// point, since refused it would turn 1,5 into 15, a value ten times too large.
+std::uint8_t typed_character(const KindRule& rule, std::uint8_t code);
+
+// Why a field of the kind refuses a character: a whole number says it has no decimal point.
 std::string_view refusal(const KindRule& rule, std::uint8_t code);
 
 // Numbers right-justified, texts left-justified, as the programs put their fields.

@@ -1,6 +1,7 @@
 #include "platform/record_editor/session.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace platform::record_editor {
@@ -105,7 +106,7 @@ Session::Outcome Session::perform(Command command) {
       }
       break;
     case Command::line_down:
-      if (!go_down(field_)) refuse();
+      if (!go_down(field_)) refuse_full_list();
       break;
     case Command::next_field:
       next_field();
@@ -146,6 +147,8 @@ Session::Outcome Session::perform(Command command) {
 
 bool Session::confirm_leaving() {
   TextScreen::Snapshot before = screen_.snapshot();
+  // Over a reason for a refused key the question would leave that reason's tail behind it.
+  screen_.fast_print(kStatusRow, 1, std::string(TextScreen::kColumns, ' '));
   screen_.fast_print(kStatusRow, 1, kLeaveQuestion);
   screen_.locate(kStatusRow, static_cast<int>(kLeaveQuestion.size()) + 2);
   Key answer = pc_.keyboard.wait_key();
@@ -191,6 +194,7 @@ char* Session::field_cells() {
 void Session::type(std::uint8_t code) {
   if (!has_field()) return refuse();
   const KindRule& rule = kind_rule(field().kind);
+  code = typed_character(rule, code);
   if (!rule.accepts(code)) return refuse(refusal(rule, code));
   int width = field().width;
   char* cells = field_cells();
@@ -321,7 +325,7 @@ void Session::next_field() {
   if (has_field() && field_ < last_field()) {
     go_to_field(field_ + 1, 0, true);
   } else if (!go_down(0)) {
-    refuse();
+    refuse_full_list();
   }
 }
 
@@ -346,7 +350,7 @@ void Session::page(int lines) {
 void Session::put_in_line(const RecordLine& content, int f) {
   leave_field();
   RecordLine copy = content;
-  if (!book_.insert(current_ + 1, copy)) return refuse();
+  if (!book_.insert(current_ + 1, copy)) return refuse_full_list();
   go_to_line(current_ + 1, f);
 }
 
@@ -373,6 +377,10 @@ void Session::refuse(std::string_view reason) {
   text.resize(static_cast<std::size_t>(TextScreen::kColumns), ' ');
   screen_.fast_print(kStatusRow, 1, text);
   reason_shown_ = true;
+}
+
+void Session::refuse_full_list() {
+  refuse("This list holds " + std::to_string(book_.limit() - 1) + " records at most");
 }
 
 void Session::clear_reason() {

@@ -56,6 +56,8 @@ class Session {
   void refuse();
   // A beep, and why on the status line until the cursor leaves the field.
   void refuse(std::string_view reason);
+  // No line after the last one the limit allows, to go down to or to put in.
+  void refuse_full_list();
   void clear_reason();
 
   void draw();

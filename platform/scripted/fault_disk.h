@@ -26,7 +26,7 @@ class FaultDisk : public Disk {
   Failure open_input(const std::string& name, std::unique_ptr<InputChannel>& channel) override;
   Failure open_output(const std::string& name, std::unique_ptr<OutputChannel>& channel) override;
   std::string take_failure_detail() override { return disk_.take_failure_detail(); }
-  std::string take_notice() override { return disk_.take_notice(); }
+  std::vector<std::string> take_notices() override { return disk_.take_notices(); }
 
   // Counts one operation on the name and says how it is to fail, if it is.
   Failure next_operation(const std::string& name);

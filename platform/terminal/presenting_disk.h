@@ -24,7 +24,7 @@ class PresentingDisk : public Disk {
     return disk_.open_output(name, channel);
   }
   std::string take_failure_detail() override { return disk_.take_failure_detail(); }
-  std::string take_notice() override { return disk_.take_notice(); }
+  std::vector<std::string> take_notices() override { return disk_.take_notices(); }
 
  private:
   Disk& disk_;

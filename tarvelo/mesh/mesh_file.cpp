@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "common/reading/data_file_lines.h"
+#include "common/reading/free_format_items.h"
+#include "common/reading/line_fit.h"
+#include "common/reading/line_items.h"
 #include "common/reading/records_from_items.h"
 #include "common/text/number_text.h"
 #include "common/writing/data_file_output.h"
@@ -18,13 +21,22 @@ namespace {
 class MeshReader {
  public:
   MeshReader(common::ProgramFrame& frame, platform::InputChannel& file)
-      : frame_(frame), file_(file) {}
+      : frame_(frame), file_(file), fit_(frame.messages()) {}
   MeshReader(const MeshReader&) = delete;
   MeshReader& operator=(const MeshReader&) = delete;
 
-  int count(int step) { return common::read_data_count(frame_.errors(), file_, step); }
-  std::optional<int> count_if_any(int step) {
-    return common::read_data_count_if_any(frame_.errors(), file_, step);
+  // The count on the next line that holds anything, which must hold nothing else (what names
+  // it: "the node count"); none when the file ends first and may end there.
+  std::optional<int> count(int step, std::string_view what, bool may_end) {
+    std::string_view line;
+    do {
+      if (may_end && file_.at_end()) return std::nullopt;
+      line = common::read_data_line(frame_.errors(), file_, step);
+    } while (common::is_blank_line(line));
+    common::FreeFormatItems items(line);
+    int count = common::count_item(frame_.errors(), items.number_item(), step);
+    if (items.has_items()) fit_.refuse(file_.lines_read(), "holds more than " + std::string(what));
+    return count;
   }
 
   // Message 15 or 16 when the count is above the limit.
@@ -40,6 +52,7 @@ class MeshReader {
     records.clear();
     while (records.count() < std::min(given, records.limit())) {
       std::string_view line = common::read_data_line(frame_.errors(), file_, step);
+      check_record_line(line, layout, kind_name, records.count() + 1);
       if (file_lines) file_lines->push_back(file_.lines_read());
       common::line_items(line, layout, items_);
       common::add_record(records, items_.items, kind_name, frame_.messages());
@@ -51,9 +64,35 @@ class MeshReader {
     for (int n = limit + 1; n <= given; ++n) common::read_data_line(frame_.errors(), file_, step);
   }
 
+  // The file ends with the last member the count gives (see LineFit::past_the_records).
+  void end(int step) {
+    while (!file_.at_end()) {
+      if (common::is_blank_line(common::read_data_line(frame_.errors(), file_, step))) continue;
+      fit_.past_the_records(file_.lines_read());
+      return;
+    }
+  }
+
  private:
+  // A line where a record belongs holds no count as the program writes one, with its trailing
+  // blank. One that an editor may have cut from a record is taken as one in doubt: a blank line
+  // shorter than the program writes a blank record, or one that reads like a count.
+  void check_record_line(std::string_view line, const common::FileLayout& layout,
+                         std::string_view kind_name, int number) {
+    int at = file_.lines_read();
+    if (common::is_blank_line(line) && line.size() < layout.line_length()) {
+      fit_.took_in_doubt(at, "is empty", kind_name, number);
+    } else if (common::is_count_line(line)) {
+      if (line.back() == ' ') {
+        fit_.refuse(at, common::in_place_of("holds a count", kind_name, number));
+      }
+      fit_.took_in_doubt(at, "holds a count", kind_name, number);
+    }
+  }
+
   common::ProgramFrame& frame_;
   common::CountedInput file_;
+  common::LineFit fit_;
   common::RecordItems items_;
 };
 
@@ -63,7 +102,7 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
   std::unique_ptr<platform::InputChannel> file = common::open_data_file(frame, step::kOpenMeshFile);
   MeshReader reader(frame, *file);
 
-  int nodes = reader.count(step::kReadNodeCount);
+  int nodes = *reader.count(step::kReadNodeCount, "the node count", false);
   reader.check_limit(nodes, mesh.nodes.limit(), message::kTooManyNodes);
   reader.records(mesh.nodes, nodes, "Node", node_file_layout(), step::kReadNode,
                  lines ? &lines->nodes : nullptr);
@@ -72,13 +111,13 @@ void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLine
 
   // Members filed without nodes are read back, as the program wrote them, when the file goes
   // on after its node count of 0.
-  std::optional<int> given = nodes > 0 ? reader.count(step::kReadMemberCount)
-                                       : reader.count_if_any(step::kReadMemberCount);
+  std::optional<int> given = reader.count(step::kReadMemberCount, "the member count", nodes == 0);
   if (!given) return;
   int members = *given;
   reader.check_limit(members, mesh.members.limit(), message::kTooManyMembers);
   reader.records(mesh.members, members, "Member", member_file_layout(), step::kReadMember,
                  lines ? &lines->members : nullptr);
+  if (members >= 0 && members <= mesh.members.limit()) reader.end(step::kReadMember);
 }
 
 void write_mesh_file(common::ProgramFrame& frame, const MeshRecords& mesh,

@@ -19,8 +19,10 @@ struct MeshFileLines {
 // the reading there, and so does the end of the file after a node count of 0 (the member
 // count then stays as it was), but members after a node count of 0 are read, as "9" files
 // members before any node is typed. Counts above the limits are cut to them after message
-// 15 or 16. Runs under the program's error handler:
-// a missing file is its new-file case, a damaged one its fallback with what was read so far.
+// 15 or 16. A file whose lines do not fit its counts (an empty line where a record belongs,
+// a count there, a count line that holds more) is refused with the line, and the program
+// ends; lines past the last member are told. Runs under the program's error handler: a
+// missing file is its new-file case, a damaged one its fallback with what was read so far.
 // The lines of the records read go into lines, when given.
 void read_mesh_file(common::ProgramFrame& frame, MeshRecords& mesh, MeshFileLines* lines = nullptr);
 

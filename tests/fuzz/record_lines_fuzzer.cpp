@@ -1,14 +1,19 @@
 // Records as the record editor lets the user make them, in each program: every cell of a
 // field a character that the editor's own rule for its kind takes, the field then justified
-// as the editor leaves it. Filed, read back and filed again, they give the same bytes, and
-// the records read back are the same records: texts and codes as they were, number fields
-// reading as the same numbers (a blank inside one is closed up as it is filed). Read from
-// the file with every line's trailing blanks cut, as an editor saves it, they are the same
-// records again. No value may change to fit, since every one came from a field of its width.
+// as the editor leaves it. Filed and read back, they are records in number texts: texts and
+// codes as they were, each number field the number text of what it reads as (a blank field,
+// or one that holds no number, 0), so a whole number rounded half to even and a real that
+// value in single precision to seven digits. Read from the file with every line's trailing
+// blanks cut, as an editor saves it, they are the same records again. Filed again, those
+// records read back as themselves and give the same bytes. No value may change to fit, since
+// every one came from a field of its width, but one beyond single precision's range.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,43 +77,89 @@ void type_records(FuzzedDataProvider& input, common::RecordList& records, int mo
   records.set_count(count);
 }
 
-// The lists hold the same records: texts and codes alike, numbers read alike.
-bool same_records(const common::RecordList& a, const common::RecordList& b) {
-  if (a.count() != b.count()) return false;
-  for (int n = 1; n <= a.count(); ++n) {
-    for (const FieldTriple& field : a.kind().fields) {
-      std::string_view one = common::field_get(a.record(n), field);
-      std::string_view other = common::field_get(b.record(n), field);
-      bool same =
-          field.numeric() ? common::read_number(one) == common::read_number(other) : one == other;
-      if (!same) return false;
+// A number as the records keep it, read from a field typed so: a whole number rounded half to
+// even, a real in single precision; and whether the number read back from its field is that
+// value, a real to seven digits. A real beyond single precision's range is noted as changed
+// to fit, and is not looked at.
+bool read_as_kept(const FieldTriple& field, std::string_view typed, std::string_view read) {
+  double value = common::read_number(typed);
+  double back = common::read_number(read);
+  if (field.kind != common::FieldKind::real) return back == common::round_half_even(value);
+  if (std::fabs(value) > std::numeric_limits<float>::max()) return true;
+  auto single = static_cast<double>(static_cast<float>(value));
+  return static_cast<float>(back) == static_cast<float>(single) ||
+         std::fabs(back - single) <= 5.000001e-7 * std::fabs(single);
+}
+
+// The lists hold the records typed as they read back: texts and codes alike, numbers as kept.
+bool read_as_typed(const common::RecordList& typed, const common::RecordList& read) {
+  if (typed.count() != read.count()) return false;
+  for (int n = 1; n <= typed.count(); ++n) {
+    for (const FieldTriple& field : typed.kind().fields) {
+      std::string_view one = common::field_get(typed.record(n), field);
+      std::string_view other = common::field_get(read.record(n), field);
+      if (field.numeric() ? !read_as_kept(field, one, other) : one != other) return false;
     }
   }
   return true;
 }
 
-// Files the records, reads them back from the file as written and as cut, and files again.
-template <class Records, class Read, class Write, class Same>
-void check(Records& typed, const common::ProgramTraits& traits, Read read, Write write, Same same) {
+// The lists hold the same records, line for line.
+bool exactly_alike(const common::RecordList& a, const common::RecordList& b) {
+  return a == b;
+}
+
+using SameLists = bool (*)(const common::RecordList&, const common::RecordList&);
+
+// Each value noted as changed to fit lies beyond single precision's range.
+bool only_beyond_single_precision(const common::FitNotices& notices) {
+  return std::all_of(notices.notes().begin(), notices.notes().end(), [](const auto& note) {
+    return std::fabs(common::read_number(note.value)) > std::numeric_limits<float>::max();
+  });
+}
+
+// Reads the file of that name into records, whole.
+template <class Records, class Read>
+void read_whole(common::ProgramFrame& frame, Records& records, Read read) {
+  if (test_support::read_as_the_program_does([&] { read(frame, records); }) !=
+      test_support::Reading::whole) {
+    test_support::fault("the filed records do not read back");
+  }
+}
+
+// Files the records and reads them back from the file as written and as cut; then files the
+// records read, which read back as themselves. alike(a, b, same) compares two sets of records
+// list by list with same.
+template <class Records, class Read, class Write, class Alike>
+void check(Records& typed, const common::ProgramTraits& traits, Read read, Write write,
+           Alike alike) {
   test_support::StartedFrame started(traits);
   test_support::MemoryPc& machine = started.machine();
   common::ProgramFrame& frame = started.frame();
   const std::string& file_name = frame.data_file_name();
   static const Records kUnread{};
-  static Records again, cut;
-  again = kUnread;
+  static Records first, cut, again;
+  first = kUnread;
   cut = kUnread;
+  again = kUnread;
 
-  const std::string filed =
-      test_support::file_and_read_back(started, typed, again, read, write, same);
+  write(frame, typed);
+  const std::string filed = machine.disk().file(file_name);
+  read_whole(frame, first, read);
+  if (!alike(typed, first, read_as_typed)) test_support::fault("the records read back differ");
+  if (!only_beyond_single_precision(frame.messages().fit_notices)) {
+    test_support::fault("a value changed to fit");
+  }
 
   machine.disk().put(file_name, test_support::without_trailing_blanks(filed));
-  if (test_support::read_as_the_program_does([&] { read(frame, cut); }) !=
-      test_support::Reading::whole) {
-    test_support::fault("the filed records do not read back");
+  read_whole(frame, cut, read);
+  if (!alike(cut, first, exactly_alike)) {
+    test_support::fault("cut at their trailing blanks, the records differ");
   }
-  if (!same(again, cut)) test_support::fault("cut at their trailing blanks, the records differ");
-  if (!frame.messages().fit_notices.empty()) test_support::fault("a value changed to fit");
+
+  test_support::file_and_read_back(
+      started, first, again, read, write,
+      [&](const Records& a, const Records& b) { return alike(a, b, exactly_alike); });
 }
 
 void check_mesh(FuzzedDataProvider& input) {
@@ -121,8 +172,8 @@ void check_mesh(FuzzedDataProvider& input) {
       typed, tarvelo::tarvelo_traits(),
       [](common::ProgramFrame& frame, MeshRecords& mesh) { tarvelo::read_mesh_file(frame, mesh); },
       test_support::write_mesh_in_list_order,
-      [](const MeshRecords& a, const MeshRecords& b) {
-        return same_records(a.nodes, b.nodes) && same_records(a.members, b.members);
+      [](const MeshRecords& a, const MeshRecords& b, SameLists same) {
+        return same(a.nodes, b.nodes) && same(a.members, b.members);
       });
 }
 
@@ -147,14 +198,14 @@ void check_loads(FuzzedDataProvider& input) {
       [](common::ProgramFrame& frame, LoadCaseSet& cases) {
         briskan::write_load_file(frame, cases);
       },
-      [](const LoadCaseSet& a, const LoadCaseSet& b) {
+      [](const LoadCaseSet& a, const LoadCaseSet& b, SameLists same) {
         if (a.case_count() != b.case_count()) return false;
         for (int c = 1; c <= a.case_count(); ++c) {
           const briskan::LoadCase& one = a.slot(c);
           const briskan::LoadCase& other = b.slot(c);
           if (one.members_weight != other.members_weight ||
-              !same_records(one.node_loads, other.node_loads) ||
-              !same_records(one.member_loads, other.member_loads)) {
+              !same(one.node_loads, other.node_loads) ||
+              !same(one.member_loads, other.member_loads)) {
             return false;
           }
         }
@@ -173,7 +224,9 @@ void check_properties(FuzzedDataProvider& input) {
         quendol::read_property_file(frame, records);
       },
       quendol::write_property_file,
-      [](const PropertyRecords& a, const PropertyRecords& b) { return same_records(a, b); });
+      [](const PropertyRecords& a, const PropertyRecords& b, SameLists same) {
+        return same(a, b);
+      });
 }
 
 }  // namespace

@@ -40,25 +40,38 @@ struct BriskanRun {
   Briskan program{machine.pc()};
 };
 
+// "9" files the value fields the editor left blank as blanks, and a wholly blank record as a
+// line of blanks. Read, each of them is a number item that holds no number: it takes the
+// number text of 0. A blank code stays blank, and a case header keeps a weight of 2. Filed
+// from the records read, the file reads back as the same records and is filed again byte for
+// byte.
 TEST(BriskanFile, WhatTheProgramWroteReadsBackAndFilesAgainByteForByte) {
-  // Blank value fields and a blank code stay blank; a case header keeps a weight of 2.
   std::string blanks = node_load_line("12", {"", "3.5", "", "", "", "-1E-08"});
   std::string no_code = member_load_line("1", "2", "", "-7.25", "");
-  // A record left wholly blank in the middle of a list is written as blanks and stays a record.
   std::string bytes = load_file({{{kNode7, blanks, std::string(75, ' '), kNode9},
                                   {kMember3, std::string(34, ' '), no_code},
                                   2},
                                  {{kNode9}, {kMember5}, 0},
                                  {{}, {kMember5, kMember3}, 1}});
-  BriskanRun run(bytes);
-  run.machine.type("9").type("0Y");
-  run.start();
-  EXPECT_EQ(run.file(), bytes);
-  EXPECT_EQ(run.record(1, 2), node_load_record(blanks));
-  EXPECT_EQ(run.record(1, 3, true), member_load_record(no_code));
-  EXPECT_EQ(run.record(1, 3), std::string(80, ' '));
   EXPECT_EQ(blanks.size(), 75u);
   EXPECT_EQ(no_code.size(), 34u);
+  std::string zeros = node_load_line("12", {"0", "3.5", "0", "0", "0", "-1E-08"});
+  std::string zero_code = member_load_line("1", "2", "0", "-7.25", "");
+  std::string filed = load_file({{{kNode7, zeros, node_load_line("0", {}), kNode9},
+                                  {kMember3, member_load_line("0", "0", "0", "0", ""), zero_code},
+                                  2},
+                                 {{kNode9}, {kMember5}, 0},
+                                 {{}, {kMember5, kMember3}, 1}});
+  for (const std::string& file : {bytes, filed}) {
+    BriskanRun run(file);
+    run.machine.type("9").type("0Y");
+    run.start();
+    EXPECT_EQ(run.file(), filed);
+    EXPECT_EQ(run.record(1, 2), node_load_record(zeros));
+    EXPECT_EQ(run.record(1, 3, true), member_load_record(zero_code));
+    EXPECT_EQ(run.record(1, 3), node_load_record(node_load_line("0", {})));
+    EXPECT_TRUE(run.machine.holds().empty());
+  }
 }
 
 TEST(BriskanFile, NumbersReadFreeFormatTakeTheirNumberTextInTheirFields) {

@@ -22,6 +22,7 @@
 #include "tests/support/environment_variable.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/temp_folder.h"
 
 namespace exchange {
@@ -42,13 +43,7 @@ std::string first_lines(const std::string& bytes, int count) {
   return bytes.substr(0, end);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
+using test_support::replaced;
 
 struct Ran {
   std::vector<std::string> lines;  // the folder in front of each file left out
@@ -164,6 +159,34 @@ void write_odd_job(const Job& job) {
           std::string(9, ' ') + std::string(4 * 11 + 1, ' ') + "\r\n");
 }
 
+// The odd job's files as the programs file them from the records they read: each number in
+// its number text, each blank number field and the blank record 0, names and codes as they
+// were.
+const std::string kOddMesh =
+    " 3 \r\n"
+    "  1        0        0        0 1 1 1 1 1 1\r\n"
+    "  0        0        0        0 0 0 0 0 0 0\r\n"
+    "  2     10.5        0        0 0 0 0 0 0 0\r\n"
+    " 2 \r\n"
+    "  1   2 1 1   12.5 A,B      \r\n"
+    "  2   1 0 0      0 O\"NEIL   \r\n";
+const std::string kOddLoads =
+    " 1 \r\n"
+    " 1  1  2 \r\n"
+    "  2           0  -1.234E+30           0           0           0           0\r\n"
+    "  1   2        -1.2           0 ya\r\n";
+const std::string kOddProperties =
+    " 2\r\n"
+    "A,B      ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05   5.93E-07 \r\n"
+    "\x9A"
+    "BER     ,   78.5  2.1E+08        0          0          0          0          0 \r\n";
+
+void write_odd_job_as_filed(const Job& job) {
+  test_support::put_bytes(job.file("BRIDGE.MSH"), kOddMesh);
+  test_support::put_bytes(job.file("BRIDGE.LDS"), kOddLoads);
+  test_support::put_bytes(job.file("BRIDGE.PRP"), kOddProperties);
+}
+
 TEST(Exchange, ExportThenImportGivesTheJobsFilesByteForByte) {
   struct Case {
     const char* what;
@@ -182,7 +205,7 @@ TEST(Exchange, ExportThenImportGivesTheJobsFilesByteForByte) {
          }
        },
        true},
-      {"odd records", write_odd_job, false},
+      {"odd records, as the programs file them", write_odd_job_as_filed, false},
   };
   for (const Case& c : cases) {
     Job job;
@@ -236,11 +259,11 @@ TEST(Exchange, AnUnfinishedSaveOfACsvFileIsUndoneBeforeItIsRead) {
   Ran imported = job.run(Exchange::from_csv);
   ASSERT_FALSE(imported.lines.empty());
   EXPECT_EQ(imported.lines[0],
-            "BRIDGE-properties.csv: back as it was before a save that did not finish");
+            "BRIDGE-properties.csv is back as it was before a save that did not finish");
   EXPECT_EQ(imported.status, 0);
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE-properties.csv")), csv);
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")), before);
-  EXPECT_FALSE(fs::exists(job.file("BRIDGE-properties.csv-journal")));
+  EXPECT_FALSE(fs::exists(test_support::own_journal_of(job.file("BRIDGE-properties.csv"))));
 }
 
 // Each import is of the sample job's CSV files with one file changed; the list is what it
@@ -575,9 +598,8 @@ TEST(Exchange, WhatSpreadsheetsWriteIsTakenAsItComes) {
 }
 
 // Cells go into fields as the program's reader puts a data file's items: texts left-justified
-// with control characters as blanks, numbers in their number text (or the text the job's file
-// held for the same value), a value no text of the field's width keeps stored as the nearest
-// and told.
+// with control characters as blanks, numbers in their number text (an empty cell, as a blank
+// field, 0), a value no text of the field's width keeps stored as the nearest and told.
 TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   Job job;
   job.copy_example("PORTAL");
@@ -600,30 +622,32 @@ TEST(Exchange, CellsGoIntoFieldsAsTheReadersPutThem) {
   EXPECT_EQ(mesh.substr(0, 5 + 3 * 44),
             " 3 \r\n"
             "  1 1.23E+08        0        6 1 1 1 1 1 1\r\n"
-            "                                          \r\n"
+            "  0        0        0        0 0 0 0 0 0 0\r\n"
             "  3      1.5     -.25 .0012345 0 0 0 0 0 0\r\n");
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.PRP")),
             " 1\r\nHEB  200 ,   78.5  2.1E+08  8.1E+07     .00781  5.696E-05  2.003E-05" +
-                std::string(12, ' ') + "\r\n");
+                std::string(10, ' ') + "0 \r\n");
 }
 
-// A spreadsheet gives numbers back in its own form: a value it left as it was keeps the text
-// the job's file held for it, one the user changed takes its number text.
-TEST(Exchange, ANumberTheSpreadsheetRewroteKeepsItsTextUnlessItsValueChanged) {
+// Taken out, the odd job's numbers are the number texts of what its files hold ("10.50" is
+// 10.5, "." and "-" are 0); a spreadsheet that gives them back in its own form, or the user who
+// types one so, has them filed in their number texts; and taken back in, the job's files are
+// as the programs file the records they read.
+TEST(Exchange, NumbersGoOutAndComeBackInTheirNumberTexts) {
   Job job;
   write_odd_job(job);
   ASSERT_EQ(job.run(Exchange::to_csv).status, 0);
   std::string nodes = test_support::file_bytes(job.file("BRIDGE-nodes.csv"));
-  ASSERT_NE(nodes.find("\r\n2,10.50,.,-,"), std::string::npos);
-  nodes = replaced(nodes, "\r\n2,10.50,.,-,", "\r\n2,10.5,.,-,");
+  ASSERT_NE(nodes.find("\r\n2,10.5,0,0,"), std::string::npos);
+  ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
+  EXPECT_EQ(job.data_files(), (std::vector<std::string>{kOddMesh, kOddLoads, kOddProperties}));
+
+  nodes = replaced(nodes, "\r\n2,10.5,0,0,", "\r\n2,10.50,-0.0,0,");
   nodes = replaced(nodes, "\r\n1,0,0,0,", "\r\n1,0.50,0,0,");
   test_support::put_bytes(job.file("BRIDGE-nodes.csv"), nodes);
   ASSERT_EQ(job.run(Exchange::from_csv).status, 0);
-  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.MSH")).substr(0, 5 + 3 * 44),
-            " 3 \r\n"
-            "  1       .5        0        0 1 1 1 1 1 1\r\n"
-            "                                          \r\n"
-            "  2    10.50        .        - 0 0 0 0 0 0\r\n");
+  EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.MSH")),
+            replaced(kOddMesh, "\r\n  1        0", "\r\n  1       .5"));
 }
 
 // The sample job imported with three load cases and the node-load rows given (after the
@@ -679,42 +703,66 @@ TEST(Exchange, WithEveryLoadCaseEmptyTheOneKeptIsNotToldAsDropped) {
   EXPECT_EQ(test_support::file_bytes(job.file("BRIDGE.LDS")), " 1 \r\n 0  0  2 \r\n");
 }
 
-// A commit that fails after some files took their old ones' places says which were written
-// and which were not, and the refusal says nothing of "nothing was written".
+// A commit that fails part way puts back the files that had taken their old ones' places, and
+// the refusal says that nothing was written; only when one of them could not be put back at
+// once does it say which were written, and that they go back when the job is next read.
 TEST(Exchange, ACommitThatFailsPartWayTellsWhatWasWritten) {
   std::vector<WrittenFile> files{
       {"BRIDGE.MSH", "10 nodes"}, {"BRIDGE.LDS", "1 load case"}, {"BRIDGE.PRP", "4 records"}};
   struct Case {
-    std::vector<std::string> saved;
-    std::string failed;
+    std::string what;
+    platform::StagedDisk::Commit commit;
     std::vector<std::string> lines;
     std::string outcome;
   };
   const std::string failure =
       "cannot be written: " + std::string(platform::written_failure_words(57)) + " (failure 57)";
-  for (const Case& c :
-       std::vector<Case>{{{"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"},
-                          "",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
-                           "BRIDGE.PRP: written: 4 records"},
-                          ""},
-                         {{}, "BRIDGE.MSH", {"BRIDGE.MSH: " + failure}, "nothing was written"},
-                         {{"BRIDGE.MSH"},
-                          "BRIDGE.LDS",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: " + failure,
-                           "BRIDGE.PRP: not written: the save of BRIDGE.LDS failed before it"},
-                          "BRIDGE.MSH was written, the rest were not"},
-                         {{"BRIDGE.MSH", "BRIDGE.LDS"},
-                          "BRIDGE.PRP",
-                          {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
-                           "BRIDGE.PRP: " + failure},
-                          "BRIDGE.MSH and BRIDGE.LDS were written, the rest were not"}}) {
+  auto failed = [](std::string name, std::vector<std::string> saved, bool left) {
+    platform::StagedDisk::Commit commit;
+    commit.failed = std::move(name);
+    commit.failure = 57;
+    commit.saved = std::move(saved);
+    commit.left_to_next_reader = left;
+    return commit;
+  };
+  platform::StagedDisk::Commit all;
+  all.saved = {"BRIDGE.MSH", "BRIDGE.LDS", "BRIDGE.PRP"};
+  for (const Case& c : std::vector<Case>{
+           {"all saved",
+            all,
+            {"BRIDGE.MSH: written: 10 nodes", "BRIDGE.LDS: written: 1 load case",
+             "BRIDGE.PRP: written: 4 records"},
+            ""},
+           {"the first failed",
+            failed("BRIDGE.MSH", {}, false),
+            {"BRIDGE.MSH: " + failure},
+            "nothing was written"},
+           {"the second failed, the first put back",
+            failed("BRIDGE.LDS", {}, false),
+            {"BRIDGE.LDS: " + failure},
+            "nothing was written"},
+           {"the second failed, the first left to the next reader",
+            failed("BRIDGE.LDS", {"BRIDGE.MSH"}, true),
+            {"BRIDGE.MSH: written: 10 nodes, and goes back as it was when the job is next read",
+             "BRIDGE.LDS: " + failure,
+             "BRIDGE.PRP: not written: the save of BRIDGE.LDS failed before it"},
+            "BRIDGE.MSH was written, and goes back as it was when the job is next read; the rest "
+            "were not"},
+           {"the third failed, two left to the next reader",
+            failed("BRIDGE.PRP", {"BRIDGE.MSH", "BRIDGE.LDS"}, true),
+            {"BRIDGE.MSH: written: 10 nodes, and goes back as it was when the job is next read",
+             "BRIDGE.LDS: written: 1 load case, and goes back as it was when the job is next "
+             "read",
+             "BRIDGE.PRP: " + failure},
+            "BRIDGE.MSH and BRIDGE.LDS were written, and go back as they were when the job is "
+            "next read; the rest were not"}}) {
+    SCOPED_TRACE(c.what);
     ExchangeResult result;
-    bool done = tell_commit(result, Folder::job, files, c.saved, c.failed, 57);
-    EXPECT_EQ(done, c.failed.empty()) << c.failed;
-    EXPECT_EQ(result.refused, !c.failed.empty()) << c.failed;
-    EXPECT_EQ(result_texts(result, "", ""), c.lines) << c.failed;
-    EXPECT_EQ(result.refused ? refused_outcome(result) : "", c.outcome) << c.failed;
+    bool done = tell_commit(result, Folder::job, files, c.commit);
+    EXPECT_EQ(done, c.commit.failed.empty());
+    EXPECT_EQ(result.refused, !c.commit.failed.empty());
+    EXPECT_EQ(result_texts(result, "", ""), c.lines);
+    EXPECT_EQ(result.refused ? refused_outcome(result) : "", c.outcome);
   }
 }
 
@@ -748,8 +796,8 @@ TEST(Exchange, AWriteProtectedDataFileRefusesTheImportWithNothingWritten) {
   fs::permissions(job.file("BRIDGE.PRP"),
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Ran imported = job.run(Exchange::from_csv);
-  EXPECT_EQ(imported.lines, std::vector<std::string>{"BRIDGE.PRP: cannot be written: the disk or "
-                                                     "the file is write-protected (failure 70 "
+  EXPECT_EQ(imported.lines, std::vector<std::string>{"BRIDGE.PRP: cannot be written: BRIDGE.PRP is "
+                                                     "marked read-only (mode 0444) (failure 70 "
                                                      "at step 2010)"});
   EXPECT_EQ(imported.status, 1);
   EXPECT_EQ(job.data_files(), before);
@@ -768,8 +816,8 @@ TEST(Exchange, AWriteProtectedCsvFileRefusesTheExportWithNothingWritten) {
   fs::permissions(job.file("BRIDGE-properties.csv"), fs::perms::owner_read);
   Ran exported = job.run(Exchange::to_csv);
   EXPECT_EQ(exported.lines, std::vector<std::string>{"BRIDGE-properties.csv: cannot be written: "
-                                                     "the disk or the file is write-protected "
-                                                     "(failure 70)"});
+                                                     "BRIDGE-properties.csv is marked read-only "
+                                                     "(mode 0400) (failure 70)"});
   EXPECT_EQ(exported.status, 1);
   EXPECT_EQ(exported.errors, "volmerik: export refused: nothing was written\n");
   EXPECT_FALSE(fs::exists(job.file("BRIDGE-nodes.csv")));

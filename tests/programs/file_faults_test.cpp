@@ -15,6 +15,7 @@
 #include "tests/programs/property_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/real_faults.h"
 
@@ -146,6 +147,31 @@ TEST_F(FileFaultTest, AFileThatIsNeverWritableSaysWhyAndEscKeepsEveryRecord) {
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
 }
 
+// A reason too long for the row above the prompt takes the row above that as well, broken
+// between words; both rows are blank again once the prompt is answered.
+TEST_F(FileFaultTest, AReasonTooLongForOneRowAboveThePromptReadsWholeOnTwo) {
+  const std::string job = "PORTAL_FRAME_OF_THE_NORTH_HALL_AND_ITS_ANNEX.JOB";
+  const std::string name = "PORTAL_FRAME_OF_THE_NORTH_HALL_AND_ITS_ANNEX.PRP";
+  machine.write_file(name, kOneType);
+  fs::permissions(file(name), fs::perms(0444));
+  quendol::Quendol program(machine.pc());
+  machine.type("9");
+  machine.then([&] {
+    EXPECT_EQ(run.row(23), test_support::line80(name + " is marked read-only (mode"));
+    EXPECT_EQ(run.row(24), test_support::line80("0444)  Esc: back to the main menu"));
+    EXPECT_EQ(trimmed(25), kDiskPrompt);
+  });
+  machine.press(platform::keys::kEscape);
+  machine.then([&] {
+    EXPECT_EQ(trimmed(23), std::string(7, ' ') + "Option Number?");
+    EXPECT_EQ(trimmed(24), "");
+  });
+  machine.type("0Y");
+  program.run(test_support::launch_block(job));
+  EXPECT_TRUE(machine.script_done());
+  EXPECT_EQ(machine.file(name), kOneType);
+}
+
 // A save that a kill cut short is undone as the program starts, and it says so.
 TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
   machine.write_file("BRIDGE.PRP", kOneType);
@@ -161,7 +187,31 @@ TEST_F(FileFaultTest, AnUnfinishedSaveIsUndoneAtStartUpAndSaidSo) {
             test_support::line80("BRIDGE.PRP is back as it was before a save that did not finish"));
   EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
   EXPECT_EQ(machine.file("COPY.PRP"), kOneType);
-  EXPECT_FALSE(machine.has_file("BRIDGE.PRP-journal"));
+  EXPECT_FALSE(fs::exists(test_support::own_journal_of(file("BRIDGE.PRP"))));
+}
+
+// A new file that a save, killed while the program ran, left under its spare name, and that
+// its journal names, is told of as the program's next "9" removes it; the save writes the
+// file whole.
+TEST_F(FileFaultTest, ASpareFileLeftByAKilledSaveIsToldOfAtTheNextSave) {
+  machine.write_file("BRIDGE.PRP", kOneType);
+  std::string spare;
+  quendol::Quendol program(machine.pc());
+  machine.then([&] {
+    ASSERT_TRUE(
+        test_support::kill_save_before_moving_in(run.folder.path(), "BRIDGE.PRP", kTwoTypes));
+    std::vector<std::string> names = test_support::names_in(run.folder.path());
+    ASSERT_EQ(names.size(), 2u);
+    spare = names[0];
+  });
+  machine.type("90Y");
+  program.run(test_support::launch_block());
+  EXPECT_TRUE(machine.script_done());
+  ASSERT_EQ(machine.holds().size(), 1u);
+  EXPECT_EQ(platform::scripted::row_of(machine.holds()[0], 25),
+            test_support::line80(spare + ", left by a save that did not finish, is removed"));
+  EXPECT_EQ(machine.file("BRIDGE.PRP"), kOneType);
+  EXPECT_EQ(test_support::names_in(run.folder.path()), std::vector<std::string>{"BRIDGE.PRP"});
 }
 
 // Another program that holds the file for its save for longer than a save takes: the disk
@@ -184,7 +234,7 @@ TEST_F(FileFaultTest, AFileHeldByAnotherSaveAtStartUpCanBeGivenUp) {
   EXPECT_TRUE(machine.script_done());
   ::close(held);
   EXPECT_EQ(machine.file("BRIDGE.PRP"), torn);
-  EXPECT_TRUE(machine.has_file("BRIDGE.PRP-journal"));
+  EXPECT_TRUE(fs::exists(test_support::own_journal_of(file("BRIDGE.PRP"))));
 }
 
 // A data file that is a link round in a loop is told as such.

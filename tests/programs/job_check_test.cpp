@@ -14,6 +14,7 @@
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/volmerik_run.h"
@@ -261,6 +262,29 @@ TEST(JobCheck, ListsEachFindingAsFileLineMessageWithItsExitStatus) {
        {"BRIDGE.PRP:1: cannot be read: no number where a count belongs (failure 13 at step "
         "1020)"},
        2},
+      {"an empty line put in after the node count, named though its shift shows later",
+       dos_lines({count(4), "", kNodes[0], kNodes[1], kNodes[2], kNodes[3], count(3), kMembers[0],
+                  kMembers[1], kMembers[2]}),
+       kPortalProperties,
+       {"BRIDGE.MSH:2: Line 2 is empty where node record 1 belongs: BRIDGE.MSH"},
+       2},
+      {"a case header that lost its blanks",
+       kPortalMesh,
+       kPortalProperties,
+       {"BRIDGE.LDS:2: Line 2 holds only part of case 1's header: BRIDGE.LDS"},
+       2,
+       dos_lines({count(1), "110", node_load("2"), member_load("2", "3")})},
+      {"a property record cut short, named on its line though the next one told it",
+       kPortalMesh,
+       dos_lines({" 2", "COLUMN, 78.5 2.1E8 8.1E7", property_line("BEAM")}),
+       {"BRIDGE.PRP:2: Line 2 holds only part of property record 1: BRIDGE.PRP"},
+       2},
+      {"lines past the last record the counts give",
+       kPortalMesh + dos_lines({member_file_line("1", "3", "BEAM")}),
+       kPortalProperties,
+       {"BRIDGE.MSH:10: Line 10 and what follows lie past the last record the counts give: "
+        "BRIDGE.MSH"},
+       1},
       {"more nodes than TARVELO keeps",
        [] {
          std::vector<std::string> nodes;
@@ -340,23 +364,35 @@ TEST(JobCheck, TheSampleJobIsClean) {
   EXPECT_EQ(output.str(), "");
 }
 
-// A save that a kill cut short is undone by the check as by the programs, and it says so.
+// What a save that a kill cut short left is seen to by the check as by the programs, and it
+// says so: a file written in place, and a replacing save's new file left under its spare name.
 TEST(JobCheck, AnUnfinishedSaveIsUndoneAndNoted) {
-  test_support::TempFolder folder;
-  std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
-  std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
-  std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
-  std::ofstream(properties, std::ios::binary) << kPortalProperties;
-  std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
-  ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP",
-                                                     property_file({property_line("TIE")})));
-  std::ostringstream output, errors;
-  EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
-  EXPECT_EQ(output.str(), properties.string() +
-                              ": note: a save that did not finish was undone: the file is as it "
-                              "was before that save\n");
-  EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "BRIDGE.PRP-journal"));
+  for (bool in_place : {true, false}) {
+    SCOPED_TRACE(in_place ? "in place" : "replaced");
+    test_support::TempFolder folder;
+    std::ofstream(folder.path() / "BRIDGE.MSH", std::ios::binary) << kPortalMesh;
+    std::ofstream(folder.path() / "BRIDGE.LDS", std::ios::binary) << kPortalLoads;
+    std::filesystem::path properties = folder.path() / "BRIDGE.PRP";
+    std::ofstream(properties, std::ios::binary) << kPortalProperties;
+    std::string note = "BRIDGE.PRP is back as it was before a save that did not finish";
+    std::string tie = property_file({property_line("TIE")});
+    if (in_place) {
+      std::filesystem::create_hard_link(properties, folder.path() / "COPY.PRP");
+      ASSERT_TRUE(test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP", tie));
+    } else {
+      ASSERT_TRUE(test_support::kill_save_before_moving_in(folder.path(), "BRIDGE.PRP", tie));
+      std::vector<std::string> names = test_support::names_in(folder.path());
+      ASSERT_EQ(names.size(), 4u);
+      ASSERT_TRUE(names[0].starts_with(".BRIDGE.PRP.saving-")) << names[0];
+      note = names[0] + ", left by a save that did not finish, is removed";
+    }
+    std::ostringstream output, errors;
+    EXPECT_EQ(launcher::check_command((folder.path() / "BRIDGE.JOB").string(), output, errors), 0);
+    EXPECT_EQ(output.str(), properties.string() + ": note: " + note + "\n");
+    EXPECT_EQ(test_support::file_bytes(properties), kPortalProperties);
+    EXPECT_TRUE(test_support::no_own_journals());
+    EXPECT_EQ(test_support::names_in(folder.path()).size(), in_place ? 4u : 3u);
+  }
 }
 
 // Whatever a job's name holds, one finding is one line: a line break, a tab or an escape is
@@ -421,6 +457,25 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
+}
+
+// The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves
+// and 2.4 x 5 / 2 on each of two columns along x; suction .9 and .6 normal to the rafters,
+// each (6, 1.5) long, (-1.5, 6) x .9 twice and (1.5, 6) x .6 twice.
+TEST(JobCheckCommand, TheSampleHallIsAnalysedAndAReportThatCannotBeWrittenSaysWhy) {
+  Ran hall = run_volmerik(SUITE_EXAMPLES, "--analyse HALL.JOB --case 2");
+  EXPECT_EQ(hall.status, 0);
+  EXPECT_TRUE(hall.output.starts_with(
+      "----------------------------\nANALYSIS of the job:        HALL.JOB\n"))
+      << hall.output;
+  EXPECT_NE(hall.output.find("Loads sum      2.310E+01  1.800E+01          0"), std::string::npos)
+      << hall.output;
+  Ran full = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the analysis report could not be written: No space left on device\n");
+  EXPECT_EQ(full.status, 2);
+  Ran usage = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB --case 9");
+  EXPECT_EQ(usage.status, 2);
 }
 
 // A list that cannot be written is no list: status 2 and why, on the errors.

@@ -12,12 +12,16 @@
 
 #include <chrono>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "launcher/check_command.h"
 #include "platform/files/file_disk.h"
 #include "tests/programs/briskan_lines.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -37,14 +41,14 @@ constexpr int kDuplicates = 60;  // as the driver adds or takes them
 // The save driver at work, its standard output read line by line.
 class SaveDriver {
  public:
-  SaveDriver(const fs::path& folder, const std::string& edit, bool pause = false) {
+  // mode: "pause" to wait for ever between two writes, "slow" to take a while there.
+  SaveDriver(const fs::path& folder, const std::string& edit, std::string mode = "") {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     std::string driver = SAVE_DRIVER;
     std::string folder_text = folder.string();
-    std::string pause_text = pause ? "pause" : "";
     char* arguments[] = {driver.data(), folder_text.data(), const_cast<char*>(edit.c_str()),
-                         pause_text.data(), nullptr};
+                         mode.data(), nullptr};
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], 1);
@@ -115,7 +119,7 @@ class KilledSave : public ::testing::Test {
     platform::FileDisk disk(folder.path());
     std::unique_ptr<platform::InputChannel> channel;
     if (disk.open_input("BRIDGE.LDS", channel)) return "(not opened)";
-    notice = disk.take_notice();
+    notice = test_support::notices_of(disk);
     return file_bytes(file("BRIDGE.LDS"));
   }
 
@@ -145,7 +149,7 @@ TEST_F(KilledSave, ASaveKilledBetweenTwoWritesIsUndoneByTheNextReader) {
        {std::tuple{&small, "grow", &large}, std::tuple{&large, "shrink", &small}}) {
     SCOPED_TRACE(edit);
     start_with(*from);
-    SaveDriver driver(folder.path(), edit, true);
+    SaveDriver driver(folder.path(), edit, "pause");
     EXPECT_EQ(driver.next_line(), "saving");
     EXPECT_EQ(driver.next_line(), "paused");
     driver.kill();
@@ -160,20 +164,76 @@ TEST_F(KilledSave, ASaveKilledBetweenTwoWritesIsUndoneByTheNextReader) {
   }
 }
 
+// A load file with its other name in another folder, saved in place through one name and
+// killed between two writes: a reader through the other name, a program's or the job
+// check's, finds the journal by the file's device and inode and puts the old bytes back.
+TEST_F(KilledSave, ASaveKilledThroughOneNameIsUndoneThroughTheOtherInAnotherFolder) {
+  test_support::TempFolder elsewhere;
+  const fs::path other = elsewhere.path() / "BRIDGE.LDS";
+  const std::string kUndone = "BRIDGE.LDS is back as it was before a save that did not finish";
+  for (std::string reader : {"program", "job check"}) {
+    SCOPED_TRACE(reader);
+    start_with(small, false);
+    fs::remove(other);
+    fs::create_hard_link(file("BRIDGE.LDS"), other);
+    SaveDriver driver(folder.path(), "grow", "pause");
+    EXPECT_EQ(driver.next_line(), "saving");
+    EXPECT_EQ(driver.next_line(), "paused");
+    driver.kill();
+    std::string torn = file_bytes(other);
+    EXPECT_NE(torn, small);
+    EXPECT_NE(torn, large);
+    if (reader == "program") {
+      platform::FileDisk disk(elsewhere.path());
+      std::unique_ptr<platform::InputChannel> channel;
+      EXPECT_EQ(disk.open_input("BRIDGE.LDS", channel), platform::failure::kNone);
+      EXPECT_EQ(test_support::notices_of(disk), kUndone);
+    } else {
+      std::ostringstream output, errors;
+      launcher::check_command((elsewhere.path() / "BRIDGE.JOB").string(), output, errors);
+      EXPECT_NE(output.str().find(other.string() + ": note: " + kUndone + "\n"), std::string::npos)
+          << output.str();
+    }
+    EXPECT_EQ(file_bytes(other), small);
+    EXPECT_EQ(file_bytes(file("BRIDGE.LDS")), small);
+    EXPECT_TRUE(test_support::no_own_journals());
+  }
+}
+
+// While a save writes the file in place, the job check through its other name waits for it a
+// while, and then says that another program is saving the file rather than read it torn.
+TEST_F(KilledSave, TheJobCheckOfAFileThatAnotherProgramIsSavingSaysSo) {
+  test_support::TempFolder elsewhere;
+  const fs::path other = elsewhere.path() / "BRIDGE.LDS";
+  start_with(small, false);
+  fs::create_hard_link(file("BRIDGE.LDS"), other);
+  SaveDriver driver(folder.path(), "grow", "pause");
+  EXPECT_EQ(driver.next_line(), "saving");
+  EXPECT_EQ(driver.next_line(), "paused");
+  std::ostringstream output, errors;
+  EXPECT_EQ(launcher::check_command((elsewhere.path() / "BRIDGE.JOB").string(), output, errors), 2);
+  EXPECT_NE(output.str().find(other.string() +
+                              ": cannot be read: Another program is saving BRIDGE.LDS just now "
+                              "(failure 70 at step "),
+            std::string::npos)
+      << output.str();
+  driver.kill();
+}
+
 // What the kills at random points of the save came to.
 struct KillCount {
   int undone = 0, old_files = 0, new_files = 0;
 };
 
-// Kills spread over the time a save takes, each round growing or shrinking the file. The
-// spread follows the machine's pace: it is widened while most kills come before the save
-// has ended and narrowed while most come after, so that the save's every step is reached.
-// check(found, to) looks at the folder after each kill and the next reader, which found the
-// bytes found.
+// Kills spread over the time a save takes on a slow disk, each round growing or shrinking the
+// file. The spread follows the machine's pace: it is widened while most kills come before the
+// save has ended and narrowed while most come after, so that the save's every step is reached.
+// check(found, to, notice) looks at the folder after each kill and the next reader, which
+// found the bytes found and told the notice.
 template <class Check>
 void kill_at_random_points(KilledSave& test, bool linked, KillCount& count, Check check) {
   test.start_with(test.small, linked);
-  SaveDriver calibration(test.folder.path(), "grow");
+  SaveDriver calibration(test.folder.path(), "grow", "slow");
   ASSERT_EQ(calibration.next_line(), "saving");
   auto before = std::chrono::steady_clock::now();
   ASSERT_EQ(calibration.next_line(), "saved");
@@ -188,7 +248,7 @@ void kill_at_random_points(KilledSave& test, bool linked, KillCount& count, Chec
     const std::string& from = grow ? test.small : test.large;
     const std::string& to = grow ? test.large : test.small;
     test.start_with(from, linked);
-    SaveDriver driver(test.folder.path(), grow ? "grow" : "shrink");
+    SaveDriver driver(test.folder.path(), grow ? "grow" : "shrink", "slow");
     ASSERT_EQ(driver.next_line(), "saving");
     std::this_thread::sleep_for(
         std::chrono::microseconds(static_cast<long>(share(random) * spread)));
@@ -198,7 +258,7 @@ void kill_at_random_points(KilledSave& test, bool linked, KillCount& count, Chec
     ASSERT_TRUE(found == from || found == to)
         << "round " << round << ": " << found.size() << " bytes, neither the old " << from.size()
         << " nor the new " << to.size();
-    check(found, to);
+    check(found, to, notice);
     if (::testing::Test::HasFatalFailure()) return;
     count.undone += notice.empty() ? 0 : 1;
     (found == from ? count.old_files : count.new_files) += 1;
@@ -216,10 +276,15 @@ void kill_at_random_points(KilledSave& test, bool linked, KillCount& count, Chec
 
 TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
   KillCount count;
-  kill_at_random_points(*this, true, count, [&](const std::string& found, const std::string&) {
-    ASSERT_EQ(file_bytes(file("COPY.LDS")), found);
-    ASSERT_FALSE(fs::exists(file("BRIDGE.LDS-journal")));
-  });
+  kill_at_random_points(
+      *this, true, count,
+      [&](const std::string& found, const std::string&, const std::string& notice) {
+        ASSERT_EQ(file_bytes(file("COPY.LDS")), found);
+        ASSERT_TRUE(notice.empty() ||
+                    notice == "BRIDGE.LDS is back as it was before a save that did not finish")
+            << notice;
+        ASSERT_TRUE(test_support::no_own_journals());
+      });
   if (HasFatalFailure()) return;
   // Some of the kills came while the file was being written.
   EXPECT_GT(count.undone, 0);
@@ -227,19 +292,19 @@ TEST_F(KilledSave, AtAnyPointOfTheSaveAKillLeavesTheOldFileOrTheNew) {
 
 // A file replaced by a new one: the new file has no name until it is whole, and takes the old
 // one's place in one step. A kill in the moment between the two can leave the whole new file
-// under its spare name beside the old one, and nothing else.
+// under its spare name beside the old one; its journal names it, and the next reader removes
+// it and says so. Nothing else is ever left.
 TEST_F(KilledSave, AtAnyPointOfAReplacingSaveAKillLeavesTheOldFileOrTheNew) {
   KillCount count;
-  kill_at_random_points(*this, false, count, [&](const std::string&, const std::string& to) {
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-      std::string name = entry.path().filename().string();
-      if (name == "BRIDGE.LDS") continue;
-      ASSERT_TRUE(name.starts_with(".BRIDGE.LDS.saving-")) << name;
-      ASSERT_EQ(file_bytes(entry.path()), to) << name;
-    }
-  });
+  std::regex removed(R"(\.BRIDGE\.LDS\.saving-[A-Za-z0-9]{6}, left by a save that did not )"
+                     R"(finish, is removed)");
+  kill_at_random_points(
+      *this, false, count, [&](const std::string&, const std::string&, const std::string& notice) {
+        ASSERT_TRUE(notice.empty() || std::regex_match(notice, removed)) << notice;
+        ASSERT_EQ(test_support::names_in(folder.path()), std::vector<std::string>{"BRIDGE.LDS"});
+        ASSERT_TRUE(test_support::no_own_journals());
+      });
   if (HasFatalFailure()) return;
-  EXPECT_EQ(count.undone, 0);
   EXPECT_GT(count.old_files, 0);
   EXPECT_GT(count.new_files, 0);
 }

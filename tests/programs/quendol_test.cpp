@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/record_line.h"
+#include "tests/programs/property_lines.h"
 #include "tests/support/program_run.h"
 
 namespace quendol {
@@ -12,25 +13,10 @@ namespace {
 
 using platform::keys::kEnter;
 using platform::scripted::row_of;
+using quendol_test::file_line;
+using quendol_test::property_line;
 using test_support::dos_lines;
 using test_support::line80;
-
-// A property record line from its eight field texts, each placed in its field.
-std::string property_line(const std::string& name, const std::vector<std::string>& values) {
-  common::RecordLine line = common::blank_line();
-  common::field_put(line, name, 1, 9, false);
-  const int columns[] = {11, 19, 28, 37, 48, 59, 70};
-  const int widths[] = {7, 8, 8, 10, 10, 10, 10};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    common::field_put(line, values[i], columns[i], widths[i], true);
-  }
-  return std::string(common::line_text(line));
-}
-
-std::string file_line(std::string record) {
-  record[9] = ',';
-  return record;
-}
 
 const std::string kSteel = property_line(
     "IPE300", {"78.5", "2.1E+08", "8.1E+07", ".00538", "8.356E-05", "6.04E-06", "2.01E-07"});
@@ -95,18 +81,25 @@ TEST_F(QuendolTest, FilingWritesTheCountAndEveryRecordWithACommaInColumnTen) {
   EXPECT_EQ(after, before);
 }
 
-TEST_F(QuendolTest, ABlankFieldAndANameWithACommaReadBackAsTheyWereWritten) {
+// A number field that "9" filed blank reads as 0; the name keeps its comma. Filed from the
+// records read, the file reads back as the same records and files again byte for byte.
+TEST_F(QuendolTest, ABlankFieldReadsAsZeroAndANameWithACommaAsItWasWritten) {
   std::string odd = property_line("A,B", {"", "2.1E+08", "", "1", "", "", "3"});
-  write_property_file({odd, kTie});
-  machine.type("9");
-  then_finish();
-  run_quendol();
-  EXPECT_EQ(common::line_text(program.records().record(1)), odd);
-  EXPECT_EQ(machine.file("BRIDGE.PRP"), dos_lines({" 2", file_line(odd), file_line(kTie)}));
+  std::string read = property_line("A,B", {"0", "2.1E+08", "0", "1", "0", "0", "3"});
+  std::string filed = dos_lines({" 2", file_line(read), file_line(kTie)});
+  for (const std::string& records : {dos_lines({" 2", file_line(odd), file_line(kTie)}), filed}) {
+    test_support::ProgramRun again;
+    Quendol quendol(again.machine.pc());
+    again.machine.write_file("BRIDGE.PRP", records);
+    again.machine.type("90Y");
+    quendol.run(test_support::launch_block());
+    EXPECT_EQ(common::line_text(quendol.records().record(1)), read);
+    EXPECT_EQ(again.machine.file("BRIDGE.PRP"), filed);
+  }
 }
 
 TEST_F(QuendolTest, ACarriageReturnInTheColumnsOfANumberIsABlankAndFilesBackAsRead) {
-  std::string filed = property_line("A,B", {"1", "2.1E+08", "5", "1", "", "", "3"});
+  std::string filed = property_line("A,B", {"1", "2.1E+08", "5", "1", "0", "0", "3"});
   std::string odd = filed;
   odd[28] = '\r';  // a carriage return alone, before the shear modulus in its columns
   write_property_file({odd});
@@ -162,7 +155,8 @@ TEST_F(QuendolTest, RecordsReadAsOneStreamOfItemsAcrossLines) {
 TEST_F(QuendolTest, MoreThanSixtyFourRecordsKeepTheFirstSixtyFourAfterMessageNine) {
   std::vector<std::string> records;
   for (int i = 1; i <= 70; ++i)
-    records.push_back(property_line(std::string("T").append(std::to_string(i)), {"1", "2"}));
+    records.push_back(property_line(std::string("T").append(std::to_string(i)),
+                                    {"1", "2", "0", "0", "0", "0", "0"}));
   write_property_file(records);
   then_finish();
   run_quendol();
@@ -300,7 +294,8 @@ TEST_F(QuendolTest, ThePrinterGetsOneJobWithEveryRecordOnARowOfItsOwn) {
 TEST_F(QuendolTest, TheScreenReportPagesSixteenRecordsUnderTheHeaderLines) {
   std::vector<std::string> records;
   for (int i = 1; i <= 17; ++i)
-    records.push_back(property_line(std::string("T").append(std::to_string(i)), {"1", "2"}));
+    records.push_back(property_line(std::string("T").append(std::to_string(i)),
+                                    {"1", "2", "0", "0", "0", "0", "0"}));
   write_property_file(records);
   machine.type("4s");
   machine.then([&] {

@@ -69,6 +69,10 @@ TEST(TarveloChecks, TheNodeCheckListsDuplicatesAndZeroNumbersUnderTheProgressLin
        {},
        {"Record   2 - Node Number NOT Valid!", "Record   4 - Node Number ALREADY in file!",
         "Record   4 - Node Number NOT Valid!"}},
+      {"2.5 and 3.5 in the file, which read as 2 and 4, each half to the even neighbour",
+       {node_at("2"), node_at("2.5"), node_at("4"), node_at("3.5")},
+       {},
+       {"Record   2 - Node Number ALREADY in file!", "Record   4 - Node Number ALREADY in file!"}},
   };
   for (const CheckCase& c : cases) {
     EXPECT_EQ(checking_rows(c, "1", 3),

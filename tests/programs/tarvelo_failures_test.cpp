@@ -4,6 +4,7 @@
 // share are program_frame_test.cpp's.
 #include <gtest/gtest.h>
 
+#include "common/control.h"
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
 #include "tests/support/program_run.h"
@@ -104,6 +105,8 @@ int read_only(const std::string& bytes, MeshRecords& read) {
     tarvelo.read_data_file();
   } catch (const platform::scripted::ScriptEnded&) {
     ended = 1;  // the handler waits for the user
+  } catch (const common::EndProgram&) {
+    ended = 2;  // the reader refused lines that do not fit the counts
   }
   read = tarvelo.mesh();
   return ended;

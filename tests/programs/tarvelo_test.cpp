@@ -118,21 +118,31 @@ TEST_F(TarveloTest, TheExampleOfTheFileLayoutIsWrittenExactly) {
   EXPECT_EQ(machine.file("BRIDGE.MSH"), expected);
 }
 
-TEST_F(TarveloTest, BlankFieldsAndATypeWithACommaReadBackAsTheyWereWritten) {
-  const std::string blank_node(42, ' ');
+// Blank fields, as "9" files what the editor left blank, read as 0, and so does a wholly blank
+// record; a type name keeps its comma. Filed from the records read, the file reads back as the
+// same records and files again byte for byte.
+TEST_F(TarveloTest, BlankFieldsReadAsZeroAndATypeWithACommaAsItWasWritten) {
   const std::string gappy = node_file_line("3", "", "2.5", "", "1 1   ");
   const std::string comma = member_file_line("3", "", "A,B C", " 1", "");
-  const std::string bytes = mesh_file({gappy, blank_node, kNode1}, {comma});
-  machine.write_file("BRIDGE.MSH", bytes);
-  machine.type("9");
-  then_finish();
-  run_tarvelo();
-  EXPECT_EQ(program.mesh().nodes.count(), 3);
-  EXPECT_EQ(node(1), node_record(gappy));
-  EXPECT_EQ(node(2), std::string(80, ' '));
-  EXPECT_EQ(member(1), member_record(comma));
-  EXPECT_EQ(common::field_get(program.mesh().members.record(1), 37, 9), "A,B C    ");
-  EXPECT_EQ(machine.file("BRIDGE.MSH"), bytes);
+  const std::string bytes = mesh_file({gappy, std::string(42, ' '), kNode1}, {comma});
+  const std::string zeros = node_file_line("3", "0", "2.5", "0", "101000");
+  const std::string zero = node_file_line("0", "0", "0", "0", "000000");
+  const std::string named = member_file_line("3", "0", "A,B C", "01", "0");
+  const std::string filed = mesh_file({zeros, zero, kNode1}, {named});
+  for (const std::string& file : {bytes, filed}) {
+    test_support::ProgramRun again;
+    Tarvelo tarvelo(again.machine.pc());
+    again.machine.write_file("BRIDGE.MSH", file);
+    again.machine.type("90Y");
+    tarvelo.run(test_support::launch_block());
+    EXPECT_EQ(tarvelo.mesh().nodes.count(), 3);
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().nodes.record(1))), node_record(zeros));
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().nodes.record(2))), node_record(zero));
+    EXPECT_EQ(std::string(common::line_text(tarvelo.mesh().members.record(1))),
+              member_record(named));
+    EXPECT_EQ(common::field_get(tarvelo.mesh().members.record(1), 37, 9), "A,B C    ");
+    EXPECT_EQ(again.machine.file("BRIDGE.MSH"), filed);
+  }
 }
 
 TEST_F(TarveloTest, HandWrittenLinesReadFreeFormatEachRecordFromItsOwnLine) {
@@ -369,6 +379,30 @@ TEST_F(TarveloTest, ValuesChangedToFitAreListedAPageAtATimeAndControlCharactersK
   EXPECT_EQ(member(1).substr(36, 9), "COLUMN   ");
   EXPECT_EQ(member(2).substr(36, 9), "CO L U MN");
   EXPECT_EQ(member(3).substr(36, 9), "BEAM     ");
+}
+
+// A full member list: at record 256, Down, F5 and F3 say on row 25 why they do nothing.
+TEST_F(TarveloTest, AFullMemberListSaysWhyAtItsLastRecord) {
+  std::vector<std::string> members;
+  for (int m = 1; m <= 256; ++m) members.push_back(member_file_line("1", "2", "ROD20"));
+  const std::string bytes = mesh_file({kNode1, kNode2}, members);
+  for (platform::Key key :
+       {platform::keys::kDown, platform::keys::function(5), platform::keys::function(3)}) {
+    test_support::ProgramRun other;
+    Tarvelo tarvelo(other.machine.pc());
+    other.machine.write_file("BRIDGE.MSH", bytes);
+    other.machine.type("5").press(platform::Key::extended(117)).press(key);
+    other.machine.then([&] {
+      EXPECT_EQ(other.trimmed_row(25), "This list holds 256 records at most");
+      EXPECT_EQ(other.row(20).substr(30, 7), "  256  ");
+      EXPECT_EQ(other.machine.screen().beeps(), 1);
+    });
+    other.machine.press(platform::keys::function(1)).type("Y");
+    tarvelo.run(test_support::launch_block());
+    EXPECT_TRUE(other.machine.script_done());
+    EXPECT_EQ(tarvelo.mesh().members.count(), 256);
+    EXPECT_EQ(other.machine.file("BRIDGE.MSH"), bytes);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // case 1 edited, then "9", then the end. "grow" duplicates the first node load 60 times,
 // "shrink" deletes the first 60. It writes "saving" on its standard output as "9" is taken
 // and "saved" once the main menu is back; with "pause", also "paused" between any two writes
-// of a file written in place, and then it waits there for ever.
+// of a file written in place, and then it waits there for ever; with "slow", it takes 20 ms
+// between any two writes of a file written in place and before a new file moves into the old
+// one's place, as a slow disk would.
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,12 +29,18 @@ void say(std::string_view word) {
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   std::string_view edit = argv[2];
-  bool pause = argc > 3 && std::string_view(argv[3]) == "pause";
+  std::string_view mode = argc > 3 ? argv[3] : "";
   platform::SaveHooks hooks;
-  if (pause) {
+  if (mode == "pause") {
     hooks.between_writes = [] {
       say("paused");
       for (;;) ::pause();
+    };
+  }
+  if (mode == "slow") {
+    hooks.between_writes = hooks.before_moving_in = [] {
+      timespec moment{0, 20'000'000};
+      ::nanosleep(&moment, nullptr);
     };
   }
   platform::scripted::ScriptedPc machine(argv[1], nullptr, hooks);

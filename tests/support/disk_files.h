@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,13 @@ inline platform::Failure save(platform::Disk& disk, const std::string& name,
   return channel->close();
 }
 
+// What the disk told of its last opening, a line each, "" when nothing.
+inline std::string notices_of(platform::Disk& disk) {
+  std::string text;
+  for (const std::string& notice : disk.take_notices()) text += (text.empty() ? "" : "\n") + notice;
+  return text;
+}
+
 // The file's bytes, or "" when there is none.
 inline std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,6 +47,25 @@ inline std::vector<std::string> lines_of(const std::string& bytes) {
   std::istringstream in(bytes);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The text with every from in it replaced by to.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// All that can be read from the descriptor until its end.
+inline std::string read_to_end(int fd) {
+  std::string bytes;
+  char block[4096];
+  for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;) {
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
 // The names in a folder, sorted.

@@ -29,14 +29,32 @@ bool killed_saving(const std::filesystem::path& folder, const std::string& name,
 
 }  // namespace
 
-bool kill_save_between_writes(const std::filesystem::path& folder, const std::string& name,
-                              const std::string& bytes, bool unnamed_files) {
-  return killed_saving(folder, name, bytes, platform::SaveHooks{kill_me, !unnamed_files, {}});
+platform::SaveHooks saving_by_name(bool by_name) {
+  platform::SaveHooks hooks;
+  hooks.no_unnamed_files = by_name;
+  return hooks;
 }
 
-bool kill_save_before_journalling_new_bytes(const std::filesystem::path& folder,
-                                            const std::string& name, const std::string& bytes) {
-  return killed_saving(folder, name, bytes, platform::SaveHooks{{}, false, kill_me});
+bool kill_save_between_writes(const std::filesystem::path& folder, const std::string& name,
+                              const std::string& bytes, bool unnamed_files) {
+  platform::SaveHooks hooks;
+  hooks.between_writes = kill_me;
+  hooks.no_unnamed_files = !unnamed_files;
+  return killed_saving(folder, name, bytes, hooks);
+}
+
+bool kill_save_before_journal(const std::filesystem::path& folder, const std::string& name,
+                              const std::string& bytes) {
+  platform::SaveHooks hooks;
+  hooks.before_journal = kill_me;
+  return killed_saving(folder, name, bytes, hooks);
+}
+
+bool kill_save_before_moving_in(const std::filesystem::path& folder, const std::string& name,
+                                const std::string& bytes) {
+  platform::SaveHooks hooks;
+  hooks.before_moving_in = kill_me;
+  return killed_saving(folder, name, bytes, hooks);
 }
 
 }  // namespace test_support

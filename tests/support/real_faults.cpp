@@ -1,9 +1,14 @@
 #include "tests/support/real_faults.h"
 
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#include "tests/support/disk_files.h"
 
 namespace test_support {
 
@@ -34,6 +39,34 @@ void fill_up(const std::filesystem::path& filler) {
   std::ofstream fill(filler, std::ios::binary);
   std::string block(4096, 'x');
   while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) fill.flush();
+}
+
+UserRun as_user(uid_t user, const std::function<int(std::string& said)>& part) {
+  int out[2];
+  if (::pipe(out) != 0) return {99, ""};
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    if (::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0 ||
+        ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) != 0) {
+      _exit(99);
+    }
+    std::string said;
+    int status = part(said);
+    for (std::size_t at = 0; at < said.size();) {
+      ssize_t wrote = ::write(out[1], said.data() + at, said.size() - at);
+      if (wrote <= 0) break;
+      at += static_cast<std::size_t>(wrote);
+    }
+    _exit(status);
+  }
+  ::close(out[1]);
+  UserRun run{100, test_support::read_to_end(out[0])};
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
 }
 
 SearchPath::SearchPath(const std::filesystem::path& folder, bool alone)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/environment_variable.h"
 
 // Real faults of the machine for the tests: a small disk of the test's own that can fill up
-// or turn read-only, and a command search path of the test's choosing.
+// or turn read-only, a command search path of the test's choosing, and other users.
 namespace test_support {
 
 // A memory file system mounted over a folder, for as long as the value lives. Mounting needs
@@ -37,5 +40,17 @@ class SearchPath {
  private:
   EnvironmentVariable path_;
 };
+
+// A part of a test run in a child process as another user, its user and group numbers
+// alike: its exit status (100 when it did not exit, 99 when it could not become the user) and
+// what it put in said. It may name unnamed files of its own through /proc. Becoming another
+// user needs root.
+struct UserRun {
+  int status;
+  std::string said;
+};
+UserRun as_user(uid_t user, const std::function<int(std::string& said)>& part);
+
+inline constexpr uid_t kNobody = 65534;
 
 }  // namespace test_support

@@ -13,17 +13,16 @@ TEST(DroppedCases, TheNoticeNamesTheDroppedCasesAndTheNewNumbersOfThoseThatMoved
   };
   const Case cases[] = {
       {3, {}, ""},
-      {4, {2}, "Case 2 had no loads and is not filed; cases 3 to 4 are now 2 to 3"},
+      {4, {2}, "Case 2 had no loads and is not filed; cases 3 and 4 are now 2 and 3"},
+      {5, {2}, "Case 2 had no loads and is not filed; cases 3 to 5 are now 2 to 4"},
       {3, {2}, "Case 2 had no loads and is not filed; case 3 is now 2"},
       {3, {3}, "Case 3 had no loads and is not filed"},
-      {5, {2, 4}, "Cases 2 and 4 had no loads and are not filed; cases 3 and 5 are now 2 to 3"},
-      {6, {1, 2}, "Cases 1 to 2 had no loads and are not filed; cases 3 to 6 are now 1 to 4"},
+      {5, {2, 4}, "Cases 2 and 4 had no loads and are not filed; cases 3 and 5 are now 2 and 3"},
+      {6, {1, 2}, "Cases 1 and 2 had no loads and are not filed; cases 3 to 6 are now 1 to 4"},
       {8, {6, 7, 8}, "Cases 6 to 8 had no loads and are not filed"},
       // Too long for the status line with both lists: the cases that moved say it all.
       {8, {2, 4, 6, 8}, "Cases with no loads are not filed; cases 3, 5 and 7 are now 2 to 4"},
-      {8,
-       {1, 2, 5, 6},
-       "Cases with no loads are not filed; cases 3 to 4 and 7 to 8 are now 1 to 4"},
+      {8, {1, 2, 5, 6}, "Cases with no loads are not filed; cases 3, 4, 7 and 8 are now 1 to 4"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dropped_cases_notice(c.case_count, c.dropped), c.notice) << c.notice;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,9 +17,13 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <regex>
 
 #include "platform/stop_request.h"
 #include "tests/support/disk_files.h"
+#include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -56,34 +61,41 @@ class FileDiskTest : public ::testing::Test {
 };
 
 // Files and folders of the user's whose names are like those a save could use, aged and
-// unlocked, with something in them: no save takes or removes any of them.
+// unlocked, with something in them: no save takes or removes any of them, whether its journal
+// goes in the user's own folder or, where there is none, beside the file.
 TEST_F(FileDiskTest, NoSaveTouchesTheUsersFilesBesideTheDataFile) {
   const std::vector<std::string> users = {".BRIDGE.PRP.backup", ".BRIDGE.PRP.Ab12Cd",
                                           ".BRIDGE.PRP.saving-Ab12Cd", "BRIDGE.PRP-journal.txt",
                                           "BRIDGE.PRP~"};
-  for (const std::string& name : users) put_bytes(file(name), "the user's " + name);
-  fs::create_directory(file(".BRIDGE.PRP.Xy12Zw"));
-  put_bytes(file(".BRIDGE.PRP.Xy12Zw") / "inside", "kept");
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (bool own_folder : {true, false}) {
+    SCOPED_TRACE(own_folder ? "journals in the user's folder" : "journals beside");
+    std::optional<test_support::NoOwnJournalFolder> no_own_folder;
+    if (!own_folder) no_own_folder.emplace();
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+    for (const std::string& name : users) put_bytes(file(name), "the user's " + name);
+    fs::create_directory(file(".BRIDGE.PRP.Xy12Zw"));
+    put_bytes(file(".BRIDGE.PRP.Xy12Zw") / "inside", "kept");
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    std::vector<std::string> expected = names_in(folder.path());
+    expected.push_back("BRIDGE.PRP");
+    std::sort(expected.begin(), expected.end());
+
+    FileDisk no_unnamed(folder.path(), test_support::saving_by_name());
+    ASSERT_EQ(save(disk, "BRIDGE.PRP", "new\r\n"), failure::kNone);
+    ASSERT_EQ(save(disk, "BRIDGE.PRP", "replaced\r\n"), failure::kNone);
+    ASSERT_EQ(save(no_unnamed, "BRIDGE.PRP", "replaced by name\r\n"), failure::kNone);
+    EXPECT_EQ(names_in(folder.path()), expected);
+    fs::create_hard_link(file("BRIDGE.PRP"), folder.path() / ".BRIDGE.PRP.Xy12Zw" / "link");
+    ASSERT_EQ(save(disk, "BRIDGE.PRP", "in place\r\n"), failure::kNone);
+    ASSERT_EQ(save(no_unnamed, "BRIDGE.PRP", "in place again\r\n"), failure::kNone);
+
+    EXPECT_EQ(names_in(folder.path()), expected);
+    for (const std::string& name : users) EXPECT_EQ(file_bytes(file(name)), "the user's " + name);
+    EXPECT_EQ(file_bytes(file(".BRIDGE.PRP.Xy12Zw") / "inside"), "kept");
+    EXPECT_EQ(file_bytes(file(".BRIDGE.PRP.Xy12Zw") / "link"), "in place again\r\n");
   }
-  std::vector<std::string> expected = names_in(folder.path());
-  expected.push_back("BRIDGE.PRP");
-  std::sort(expected.begin(), expected.end());
-
-  FileDisk no_unnamed(folder.path(), SaveHooks{{}, true, {}});
-  ASSERT_EQ(save(disk, "BRIDGE.PRP", "new\r\n"), failure::kNone);
-  ASSERT_EQ(save(disk, "BRIDGE.PRP", "replaced\r\n"), failure::kNone);
-  ASSERT_EQ(save(no_unnamed, "BRIDGE.PRP", "replaced by name\r\n"), failure::kNone);
-  EXPECT_EQ(names_in(folder.path()), expected);
-  fs::create_hard_link(file("BRIDGE.PRP"), folder.path() / ".BRIDGE.PRP.Xy12Zw" / "link");
-  ASSERT_EQ(save(disk, "BRIDGE.PRP", "in place\r\n"), failure::kNone);
-  ASSERT_EQ(save(no_unnamed, "BRIDGE.PRP", "in place again\r\n"), failure::kNone);
-
-  EXPECT_EQ(names_in(folder.path()), expected);
-  for (const std::string& name : users) EXPECT_EQ(file_bytes(file(name)), "the user's " + name);
-  EXPECT_EQ(file_bytes(file(".BRIDGE.PRP.Xy12Zw") / "inside"), "kept");
-  EXPECT_EQ(file_bytes(file(".BRIDGE.PRP.Xy12Zw") / "link"), "in place again\r\n");
 }
 
 // Killed before it is closed, a save leaves the old file and nothing else; on a file system
@@ -93,7 +105,7 @@ TEST_F(FileDiskTest, ASaveKilledPartWayLeavesTheOldFile) {
     SCOPED_TRACE(unnamed ? "unnamed" : "named");
     for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
     put_bytes(file("BRIDGE.PRP"), "old\r\n");
-    FileDisk killed(folder.path(), SaveHooks{{}, !unnamed, {}});
+    FileDisk killed(folder.path(), test_support::saving_by_name(!unnamed));
     int status = in_child([&] {
       std::unique_ptr<OutputChannel> channel;
       killed.open_output("BRIDGE.PRP", channel);
@@ -209,8 +221,8 @@ TEST_F(NobodyTest, SomeoneElsesFileThatTheUserMayWriteKeepsItsOwner) {
 
 // Refused, in words, and the file left as it was: someone else's file that the user may not
 // write, even in a folder that would take a replacement; and a file the user may write in a
-// folder the user may not add to, where no journal can go beside it, rather than risk a torn
-// file.
+// folder the user may not add to, where no journal can go beside it and the user has no
+// folder of their own for it (the state folder here is root's), rather than risk a torn file.
 TEST_F(NobodyTest, WhatTheUserMayNotSaveIsRefusedWithWhy) {
   struct Case {
     fs::perms folder, file;
@@ -234,6 +246,134 @@ TEST_F(NobodyTest, WhatTheUserMayNotSaveIsRefusedWithWhy) {
         0);
     EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), "root's\r\n");
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"BRIDGE.PRP"});
+  }
+}
+
+// A file that the user may write in a folder that takes no new file (0666 in 0555) is written
+// in place, its journal in the user's own folder: whole, with its owner, mode and inode kept,
+// and a save of it killed between two writes is undone by the user's next reader.
+TEST_F(NobodyTest, AWritableFileInAFolderThatTakesNoNewFileIsSavedInPlace) {
+  test_support::TempFolder home;
+  fs::path state = home.path() / "state";
+  fs::create_directory(state);
+  ASSERT_EQ(::chown(state.c_str(), 65534, 65534), 0);
+  fs::permissions(home.path(), fs::perms(0755));
+  put_bytes(file("BRIDGE.PRP"), "root's\r\n");
+  fs::permissions(file("BRIDGE.PRP"), fs::perms(0666));
+  fs::permissions(folder.path(), fs::perms(0555));
+  struct stat before {};
+  ::stat(file("BRIDGE.PRP").c_str(), &before);
+  auto as_nobody_at_home = [&](const std::function<int()>& part) {
+    return as_nobody([&] {
+      ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+      return part();
+    });
+  };
+  EXPECT_EQ(as_nobody_at_home([&] { return save(disk, "BRIDGE.PRP", "nobody's\r\n"); }), 0);
+  EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), "nobody's\r\n");
+  struct stat after {};
+  ::stat(file("BRIDGE.PRP").c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(after.st_mode & 07777, 0666u);
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"BRIDGE.PRP"});
+  EXPECT_TRUE(fs::is_empty(state / "frame-suite" / "journals"));
+
+  const std::string longer = "nobody's, and a good deal longer\r\n";
+  EXPECT_EQ(
+      as_nobody_at_home([&] {
+        return test_support::kill_save_between_writes(folder.path(), "BRIDGE.PRP", longer) ? 0 : 1;
+      }),
+      0);
+  std::string torn = file_bytes(file("BRIDGE.PRP"));
+  EXPECT_NE(torn, "nobody's\r\n");
+  EXPECT_NE(torn, longer);
+  EXPECT_EQ(as_nobody_at_home([&] {
+              std::unique_ptr<InputChannel> channel;
+              if (disk.open_input("BRIDGE.PRP", channel)) return 2;
+              return test_support::notices_of(disk) ==
+                             "BRIDGE.PRP is back as it was before a save that did not finish"
+                         ? 0
+                         : 1;
+            }),
+            0);
+  EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), "nobody's\r\n");
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"BRIDGE.PRP"});
+  EXPECT_TRUE(fs::is_empty(state / "frame-suite" / "journals"));
+  fs::permissions(folder.path(), fs::perms(0755));
+}
+
+// A replacing save killed once its new file has a spare name, before the new file moves in,
+// leaves it beside the old one. The next save or reading of the file names it; it goes only
+// when the save's journal names it, never for its name alone, and one that a save holds
+// just now is no leftover.
+TEST_F(FileDiskTest, ASpareFileLeftBesideTheFileIsNamedAndGoesOnlyWhenItsJournalNamesIt) {
+  const std::regex spare_name(R"(\.(BRIDGE|NEW)\.PRP\.saving-[A-Za-z0-9]{6})");
+  auto spares = [&] {
+    std::vector<std::string> found;
+    for (const std::string& name : names_in(folder.path())) {
+      if (std::regex_match(name, spare_name)) found.push_back(name);
+    }
+    return found;
+  };
+  struct Case {
+    std::string what;
+    std::string file;   // the file the spare is of
+    bool killed_save;   // else the user's own file of a spare's name
+    bool journal_kept;  // the killed save's journal
+    bool held;          // by a save under way
+    bool read;          // the next reading, else the next save
+    bool removed;
+  };
+  for (const Case& c : {
+           Case{"its journal, at the next save", "BRIDGE.PRP", true, true, false, false, true},
+           Case{"its journal, at the next reading", "BRIDGE.PRP", true, true, false, true, true},
+           Case{"its journal, of a file there was none of", "NEW.PRP", true, true, false, true,
+                true},
+           Case{"its journal gone", "BRIDGE.PRP", true, false, false, false, false},
+           Case{"the user's own of that name", "BRIDGE.PRP", false, false, false, true, false},
+           Case{"held by a save under way", "BRIDGE.PRP", false, false, true, false, false},
+       }) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+    put_bytes(file("BRIDGE.PRP"), "old\r\n");
+    int held = -1;
+    if (c.killed_save) {
+      ASSERT_TRUE(test_support::kill_save_before_moving_in(folder.path(), c.file, "new\r\n"));
+    } else {
+      put_bytes(file(".BRIDGE.PRP.saving-Ab12Cd"), "the user's");
+      held = ::open(file(".BRIDGE.PRP.saving-Ab12Cd").c_str(), O_RDONLY);
+      if (c.held) {
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+      }
+    }
+    if (!c.journal_kept) {
+      for (const auto& entry : fs::directory_iterator(test_support::own_journal_folder())) {
+        fs::remove(entry.path());
+      }
+    }
+    std::vector<std::string> left = spares();
+    ASSERT_EQ(left.size(), 1u);
+    std::string left_bytes = file_bytes(file(left[0]));
+    EXPECT_EQ(file_bytes(file("BRIDGE.PRP")), "old\r\n");
+    if (c.read) {
+      std::unique_ptr<InputChannel> channel;
+      disk.open_input(c.file, channel);
+    } else {
+      ASSERT_EQ(save(disk, c.file, "newer\r\n"), failure::kNone);
+    }
+    std::string note = c.held ? ""
+                       : c.removed
+                           ? left[0] + ", left by a save that did not finish, is removed"
+                           : left[0] + " may be left by an unfinished save: it is not removed";
+    EXPECT_EQ(test_support::notices_of(disk), note);
+    EXPECT_EQ(spares(), c.removed ? std::vector<std::string>{} : left);
+    if (!c.removed) {
+      EXPECT_EQ(file_bytes(file(left[0])), left_bytes);
+    }
+    EXPECT_EQ(file_bytes(file(c.file)),
+              c.read ? (c.file == "NEW.PRP" ? "" : "old\r\n") : "newer\r\n");
+    if (held >= 0) ::close(held);
   }
 }
 

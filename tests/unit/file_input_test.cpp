@@ -28,7 +28,8 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   std::filesystem::path path = folder.path() / "LINES";
   std::ofstream(path, std::ios::binary) << bytes;
   std::unique_ptr<InputChannel> channel;
-  EXPECT_EQ(open_file_input(path, channel), failure::kNone);
+  std::string detail;
+  EXPECT_EQ(open_file_input(path, channel, detail), failure::kNone);
   std::vector<std::string> lines;
   while (!channel->at_end()) {
     std::string line;

@@ -15,7 +15,7 @@ class ItemStreamTest : public ::testing::Test {
   ItemStream& stream_of(const std::string& bytes) {
     run.machine.write_file("ITEMS", bytes);
     EXPECT_EQ(run.machine.pc().disk.open_input("ITEMS", file), platform::failure::kNone);
-    stream = std::make_unique<ItemStream>(errors, *file);
+    stream = std::make_unique<ItemStream>(errors, messages, *file);
     return *stream;
   }
 
@@ -48,7 +48,7 @@ TEST_F(ItemStreamTest, ARecordThatBeginsALineInFixedColumnsKeepsItsBlankFields) 
   std::vector<FileItem> fixed = items.next_record(layout, 1);
   ASSERT_EQ(fixed.size(), 3u);
   EXPECT_EQ(fixed[0].text, " 12");
-  EXPECT_TRUE(fixed[1].blank);
+  EXPECT_EQ(fixed[1].text, "     ");
   EXPECT_EQ(fixed[2].text, "YA");
   EXPECT_EQ(items.line_number(), 2);
   // Not in the fixed columns: read item by item.

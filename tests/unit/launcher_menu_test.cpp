@@ -1,8 +1,11 @@
 #include "launcher/suite_menu.h"
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "launcher/volmerik.h"
 #include "platform/key.h"
 #include "tests/launcher_support/launcher_fakes.h"
 #include "tests/support/disk_files.h"
@@ -63,9 +66,10 @@ TEST(SuiteMenu, ShowsTheJobAndTheProgramsThatAreBuilt) {
   EXPECT_EQ(menu.row(0, 16), at(20, "4) CHECK    - the job's three files together"));
   EXPECT_EQ(menu.row(0, 17), at(20, "5) EXPORT   - its record lists to CSV files"));
   EXPECT_EQ(menu.row(0, 18), at(20, "6) IMPORT   - the CSV files back into the job"));
-  EXPECT_EQ(menu.row(0, 20), at(20, "0) Quit"));
-  EXPECT_EQ(menu.row(0, 22), at(20, "Press the number of your choice."));
-  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 19, 21, 23, 24, 25}) {
+  EXPECT_EQ(menu.row(0, 19), at(20, "7) ANALYZE  - the structure under its loads"));
+  EXPECT_EQ(menu.row(0, 21), at(20, "0) Quit"));
+  EXPECT_EQ(menu.row(0, 23), at(20, "Press the number of your choice."));
+  for (int row : {1, 2, 5, 8, 9, 11, 13, 15, 20, 22, 24, 25}) {
     EXPECT_EQ(menu.row(0, row), "") << "row " << row;
   }
   EXPECT_TRUE(menu.programs.starts.empty());
@@ -124,7 +128,7 @@ TEST(SuiteMenu, AProgramThatIsNotBuiltCannotBeChosen) {
 
 TEST(SuiteMenu, OtherKeysAreIgnored) {
   MenuRun menu;
-  menu.machine.type("7a")
+  menu.machine.type("8a")
       .press(platform::keys::kEnter)
       .press(platform::keys::function(1))
       .press(platform::Key::extended('0'))  // scan code 48 is no "0"
@@ -217,6 +221,62 @@ TEST(SuiteMenu, FourChecksTheJobAndShowsItsListThroughTheReportFrame) {
   EXPECT_EQ(menu.row(2, 25), " Press ENTER key to return...");
   EXPECT_EQ(menu.row(3, 3), at(31, "VOLMERIK Main Menu"));
   EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.CHK"));
+}
+
+// "7" on a job that cannot be analysed shows its reasons on the screen, and makes no report.
+TEST(SuiteMenu, SevenShowsWhyAJobCannotBeAnalysed) {
+  MenuRun menu;
+  menu.machine.type("7").press(platform::keys::kEnter).type("0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_EQ(menu.machine.waits().size(), 3u);
+  const std::pair<int, std::string> rows[] = {
+      {1, "Analysis of BRIDGE.JOB: it cannot be analysed, for 3 reasons"},
+      {3, "BRIDGE.MSH: the file is missing"},
+      {25, " Press ENTER key to return..."}};
+  for (const auto& [row, text] : rows) EXPECT_EQ(menu.row(1, row), text);
+  EXPECT_EQ(menu.row(2, 3), at(31, "VOLMERIK Main Menu"));
+  EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.RES"));
+}
+
+TEST(SuiteMenu, SevenAnalysesTheJobAndShowsTheConventionsOnItsFirstPage) {
+  MenuRun menu;
+  test_support::copy_example_job(menu.folder.path());
+  menu.machine.type("7s");
+  for (int page = 0; page < 12; ++page) menu.machine.press(platform::keys::kEnter);
+  menu.machine.type("0");
+  EXPECT_EQ(menu.run(), 0);
+  ASSERT_GE(menu.machine.waits().size(), 4u);
+  EXPECT_EQ(menu.row(1, 7), at(28, "Print to:"));
+  EXPECT_TRUE(menu.row(2, 1).starts_with("10 nodes, 15 members, 2 load cases solved: 36 unknowns"))
+      << menu.row(2, 1);
+  EXPECT_EQ(menu.row(2, 2),
+            "Linear static analysis of Euler-Bernoulli members, direct stiffness method.");
+  EXPECT_EQ(menu.row(2, 17), "so N at the end node is positive in tension.");
+  EXPECT_EQ(menu.row(2, 25), " Press ENTER key to continue...");
+  EXPECT_EQ(menu.row(3, 1), "Load case 1 of 2: 2 node loads, 4 member loads, own weight included");
+  EXPECT_TRUE(menu.row(3, 2).starts_with("   Node               ux         uy")) << menu.row(3, 2);
+  EXPECT_FALSE(std::filesystem::exists(menu.folder.path() / "BRIDGE.RES"));
+}
+
+// On the disk the report is BRIDGE.RES beside the job, what volmerik --analyze prints.
+TEST(SuiteMenu, SevenFilesTheReportAsTheJobsRes) {
+  MenuRun menu;
+  test_support::copy_example_job(menu.folder.path());
+  menu.machine.type("7d0");
+  EXPECT_EQ(menu.run(), 0);
+  std::string filed = test_support::file_bytes(menu.folder.path() / "BRIDGE.RES");
+  std::ostringstream printed, errors;
+  ASSERT_EQ(launcher::volmerik({"--analyze", menu.job}, menu.programs, {}, printed, errors), 0);
+  std::string as_lines;
+  for (std::string line : test_support::lines_of(filed)) {
+    if (line.ends_with('\r')) line.pop_back();
+    line.erase(line.find_last_not_of(' ') + 1);
+    as_lines += line + "\n";
+  }
+  EXPECT_EQ(as_lines, printed.str());
+  EXPECT_TRUE(
+      filed.starts_with("----------------------------\r\nANALYSIS of the job:        "
+                        "BRIDGE.JOB\r\n"));
 }
 
 TEST(SuiteMenu, FiveExportsTheJobAndShowsWhatWasWrittenOnTheScreen) {

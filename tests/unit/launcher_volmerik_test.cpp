@@ -24,6 +24,7 @@ const std::string kUsage =
     "       volmerik --export JOB [FOLDER]\n"
     "       volmerik --import JOB [FOLDER]\n"
     "       volmerik --reorder JOB [--seconds S] [--write]\n"
+    "       volmerik --analyze JOB [--case N] [--csv FOLDER]\n"
     "       volmerik --help\n"
     "       volmerik --version\n";
 
@@ -73,6 +74,17 @@ TEST(Volmerik, BadUsageShowsTheUsageLine) {
       {"--reorder", "BRIDGE.JOB", "--seconds", "1", "--seconds", "1"},
       {"--reorder", "BRIDGE.JOB", "--write", "--write"},
       {"--reorder", "BRIDGE.JOB", "--wrote"},
+      {"--analyze"},
+      {"--analyse", "-x"},
+      {"--analyze", "BRIDGE.JOB", "1"},
+      {"--analyze", "BRIDGE.JOB", "--case"},
+      {"--analyze", "BRIDGE.JOB", "--case", "0"},
+      {"--analyze", "BRIDGE.JOB", "--case", "9"},
+      {"--analyze", "BRIDGE.JOB", "--case", "12"},
+      {"--analyze", "BRIDGE.JOB", "--case", "1", "--case", "2"},
+      {"--analyze", "BRIDGE.JOB", "--csv"},
+      {"--analyze", "BRIDGE.JOB", "--csv", ""},
+      {"--analyze", "BRIDGE.JOB", "--csv", "a", "--csv", "b"},
       {"-s", "BRIDGE.JOB"},
       {"-dash.JOB"},
       {"--"},

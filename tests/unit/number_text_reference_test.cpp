@@ -165,6 +165,21 @@ common::FittedNumber fit_real(double value, int width) {
         nearest = candidate;
       }
     }
+    // Where they keep the value: the exponent form with neither a plus sign nor a leading zero
+    // in its exponent, then the digits as a whole number and the power of their last.
+    int power = digits.exponent + static_cast<int>(digits.digits.size()) - 1;
+    std::string shortest = sign + digits.digits.substr(0, 1);
+    if (digits.digits.size() > 1) shortest.append(".").append(digits.digits, 1);
+    std::vector<std::string> forms = {shortest.append("E").append(std::to_string(power))};
+    if (digits.digits.size() > 1 && digits.exponent != 0) {
+      forms.push_back(sign + digits.digits + "E" + std::to_string(digits.exponent));
+    }
+    for (const std::string& form : forms) {
+      if (static_cast<int>(form.size()) <= width &&
+          static_cast<float>(common::read_number(form)) == single) {
+        return common::FittedNumber{form, clamped};
+      }
+    }
   }
   if (!nearest.empty()) return common::FittedNumber{nearest, true};
   if (std::fabs(single) < 1) return common::FittedNumber{"0", true};

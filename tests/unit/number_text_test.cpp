@@ -188,7 +188,12 @@ TEST(FitNumber, KeepsTheValueInTheMostExactTextThatFits) {
       {1e-10, 3, "0", true},
       {-1e10, 4, "-999", true},
       {1e39, 10, " 3.4028E+38", true},
-      {8.35696e-05, 10, " 8.357E-05", true},  // its own number text, so it files back alike
+      {8.35696e-05, 10, "8.35696E-5", false},  // kept whole in the shortest exponent form
+      {8.356966e-05, 10, " 8.357E-05", true},  // its own number text, so it files back alike
+      {1.2e-5, 6, "1.2E-5", false},
+      {-1.5e9, 6, "-1.5E9", false},
+      {2.9716113e15, 10, "29716114E8", false},  // 2971611367997440 to eight digits
+      {-1.25e-30, 6, "-1E-30", true},           // no form of its three digits fits
   };
   for (const FitCase& c : cases) {
     FittedNumber fitted = fit_real(c.value, c.width);

@@ -146,8 +146,8 @@ TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNot
       {&property_kind(), 1, "7.85E+1", "7.85E+1", 0, ""},
       {&property_kind(), 2, "-2.1d8", "  -2.1d8", 0, ""},
       {&property_kind(), 3, "1 5e-3D", " 1 5e-3D", 0, ""},
-      {&property_kind(), 1, "12a,x5", "    125", 3, real},
-      {&property_kind(), 1, "1,5", "     15", 1, "The decimal point is '.'"},
+      {&property_kind(), 1, "12a,x5", "   12.5", 2, real},
+      {&property_kind(), 1, "1,5", "    1.5", 0, ""},
       {&node_kind(), 0, "+12", "+12", 0, ""},
       {&node_kind(), 0, "1.5e", " 15", 2, whole},
       {&node_kind(), 0, "1,", "  1", 1, "A whole number has no decimal point"},
@@ -178,11 +178,11 @@ TEST(RecordEditor, TypingFollowsTheFieldKindAndRefusedKeysBeepSayWhyAndChangeNot
 
 TEST(RecordEditor, WhyAKeyWasRefusedStaysWhileTheCursorIsInTheFieldAndGoesWithIt) {
   Editing editing(property_kind(), 20);
-  const std::string comma = test_support::line80("The decimal point is '.'");
-  editing.press(keys::kTab).type("1,");
-  editing.then([&] { EXPECT_EQ(editing.row(25), comma); });
+  const std::string real = test_support::line80("A real number takes only digits + - . E e D d");
+  editing.press(keys::kTab).type("1x");
+  editing.then([&] { EXPECT_EQ(editing.row(25), real); });
   editing.type("5");
-  editing.then([&] { EXPECT_EQ(editing.row(25), comma); });
+  editing.then([&] { EXPECT_EQ(editing.row(25), real); });
   editing.press(keys::kTab);
   editing.then([&] { EXPECT_EQ(editing.row(25), blanks(80)); });
   editing.press(keys::function(7));
@@ -500,6 +500,45 @@ TEST(RecordEditor, F1AsksAndOnlyYesLeaves) {
     editing.type("X").press(kF2).run();
     EXPECT_EQ(editing.exit_request(), 0);
     EXPECT_EQ(editing.trimmed_line(1), "X");
+  }
+}
+
+// The question stands alone on the status line, over a reason given before it, and the reason
+// is back once the question is answered no.
+TEST(RecordEditor, F1AsksOnTheStatusLineClearedOfAReasonShownThere) {
+  Editing editing(property_kind(), 20);
+  const std::string reason = test_support::line80("A real number takes only digits + - . E e D d");
+  editing.press(keys::kTab).type("x").press(kF1);
+  editing.then(
+      [&] { EXPECT_EQ(editing.row(25), test_support::line80("Leave without saving? Y/N")); });
+  editing.type("N").then([&] { EXPECT_EQ(editing.row(25), reason); });
+  editing.press(kF2).run();
+  EXPECT_EQ(editing.exit_request(), 0);
+}
+
+// At the last line the limit allows, Down, Tab from the last field, F5 and F3 have no line to
+// go to or to put in: each beeps and says why, as a refused key does, and the lines stay.
+TEST(RecordEditor, AFullListSaysWhyNoLineCanBeAddedAsARefusedKeyDoes) {
+  const std::vector<std::vector<Key>> keys_at_the_last_line = {
+      {keys::kDown},
+      {keys::kTab, keys::kTab, keys::kTab, keys::kTab, keys::kTab, keys::kTab, keys::kTab,
+       keys::kTab},
+      {kF5},
+      {kF3}};
+  for (const std::vector<Key>& pressed : keys_at_the_last_line) {
+    Editing editing(property_kind(), 12, 13);
+    editing.set_records(12);
+    std::vector<std::string> before = editing.texts();
+    editing.press(kCtrlEnd).then([&] { EXPECT_EQ(editing.record_number(), "   12  "); });
+    for (Key key : pressed) editing.press(key);
+    editing.then([&] {
+      EXPECT_EQ(editing.row(25), test_support::line80("This list holds 12 records at most"));
+      EXPECT_EQ(editing.record_number(), "   12  ");
+    });
+    editing.press(kF2).run();
+    EXPECT_EQ(editing.beeps(), 1) << pressed.size();
+    EXPECT_EQ(editing.texts(), before) << pressed.size();
+    EXPECT_EQ(editing.lines_in_use(), 13);
   }
 }
 
