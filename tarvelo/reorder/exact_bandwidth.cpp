@@ -1,16 +1,27 @@
 #include "tarvelo/reorder/exact_bandwidth.h"
 
 #include <algorithm>
-#include <cadical.hpp>
+#include <functional>
+
+#include "tarvelo/reorder/counted_solver.h"
+#include "tarvelo/reorder/side_by_side.h"
+#include "tarvelo/reorder/unary_count.h"
 
 namespace tarvelo {
 namespace {
 
-constexpr int kSatisfiable = 10;
-constexpr int kUnsatisfiable = 20;
+using Answer = CountedSolver::Answer;
+
 // A window of places around the best order is widened once it has cost this many conflicts.
 constexpr std::int64_t kWindowConflicts = 20000;
+// The cut through the middle has no places in it, and its conflicts come some times faster
+// than those of an order: it does kCutConflicts in a round where the others do kConflicts.
+constexpr std::int64_t kConflicts = 2;
+constexpr std::int64_t kCutConflicts = 5;
 constexpr int kFirstWindow = 2;
+// The cuts counted make a formula of some nodes^2 * bandwidth clauses and slow each conflict
+// as much: they are asked where that stays within a round, meshes of up to 60 nodes or so.
+constexpr std::int64_t kMostCountedCuts = 40000;
 
 // The node the mirror image of every order is ruled out by: one at the far end of the
 // structure, the fewest members at it.
@@ -53,46 +64,50 @@ NodeGraph relabelled(const NodeGraph& graph, const std::vector<int>& inner) {
 // a binary clause per place, and a place holds one node at most by a ladder of n variables.
 // The clauses of a bandwidth are added for good: a solver only ever asks for less.
 struct ExactSearch::Solver {
+  enum class Cuts { left_to_the_solver, counted };
+
   Solver(const NodeGraph& graph_given, const std::vector<std::vector<int>>& reached_given,
-         int mirror_given, int k)
+         int mirror_given, int k, Cuts cuts = Cuts::left_to_the_solver)
       : graph(graph_given), n(graph.node_count), reached(reached_given), mirror(mirror_given) {
+    sat.reserve(n * (n - 1) + n * n);
     for (int v = 0; v < n; ++v) one_place(v);
     for (int p = 0; p < n; ++p) one_node(p);
     // Any order read backwards has the same bandwidth.
-    clause({before(mirror, (n - 1) / 2)});
+    sat.clause({before(mirror, (n - 1) / 2)});
     bandwidth_at_most(k);
+    if (cuts == Cuts::counted) {
+      for (int p = 0; p + 1 < n; ++p) cut_at_most(p, k);
+    }
   }
 
   int before(int v, int p) const { return 1 + v * (n - 1) + p; }
   int here(int v, int p) const { return 1 + n * (n - 1) + v * n + p; }
 
-  void clause(std::initializer_list<int> literals) {
-    for (int literal : literals) sat.add(literal);
-    sat.add(0);
-  }
-
   void one_place(int v) {
-    for (int p = 0; p + 1 < n - 1; ++p) clause({-before(v, p), before(v, p + 1)});
+    for (int p = 0; p + 1 < n - 1; ++p) sat.clause({-before(v, p), before(v, p + 1)});
     for (int p = 0; p < n; ++p) {
-      if (p < n - 1) clause({-here(v, p), before(v, p)});
-      if (p > 0) clause({-here(v, p), -before(v, p - 1)});
-      if (p < n - 1) sat.add(-before(v, p));
-      if (p > 0) sat.add(before(v, p - 1));
-      clause({here(v, p)});
+      if (p < n - 1) sat.clause({-here(v, p), before(v, p)});
+      if (p > 0) sat.clause({-here(v, p), -before(v, p - 1)});
+      std::vector<int> here_or_not;
+      if (p < n - 1) here_or_not.push_back(-before(v, p));
+      if (p > 0) here_or_not.push_back(before(v, p - 1));
+      here_or_not.push_back(here(v, p));
+      sat.clause(here_or_not);
     }
   }
 
   // At least one node at place p, and by a ladder of partial sums at most one.
   void one_node(int p) {
-    for (int v = 0; v < n; ++v) sat.add(here(v, p));
-    sat.add(0);
+    std::vector<int> some;
+    for (int v = 0; v < n; ++v) some.push_back(here(v, p));
+    sat.clause(some);
     int below = 0;
     for (int v = 0; v < n; ++v) {
-      if (below != 0) clause({-here(v, p), -below});
+      if (below != 0) sat.clause({-here(v, p), -below});
       if (v == n - 1) break;
-      int sum = ++last_variable;
-      clause({-here(v, p), sum});
-      if (below != 0) clause({-below, sum});
+      int sum = sat.fresh();
+      sat.clause({-here(v, p), sum});
+      if (below != 0) sat.clause({-below, sum});
       below = sum;
     }
   }
@@ -103,8 +118,8 @@ struct ExactSearch::Solver {
     asked = k;
     for (auto [a, b] : graph.edges) {
       for (int p = 0; p + k < n - 1; ++p) {
-        clause({-before(a, p), before(b, p + k)});
-        clause({-before(b, p), before(a, p + k)});
+        sat.clause({-before(a, p), before(b, p + k)});
+        sat.clause({-before(b, p), before(a, p + k)});
       }
     }
     for (int v = 0; v < n; ++v) {
@@ -113,9 +128,32 @@ struct ExactSearch::Solver {
         int reach = static_cast<int>(d) * k;
         int lowest = count[d] - 1 - reach;
         int highest = n - count[d] + reach;
-        if (lowest >= 1) clause({-before(v, lowest - 1)});
-        if (highest <= n - 2) clause({before(v, highest)});
+        if (lowest >= 1) sat.clause({-before(v, lowest - 1)});
+        if (highest <= n - 2) sat.clause({before(v, highest)});
       }
+    }
+  }
+
+  // The cut after place p: the nodes up to p with a member beyond it stand in the last k
+  // places up to p, and the nodes beyond it with a member to one up to p in the first k places
+  // beyond it, so each are k at most. The member clauses imply as much, but only by counting
+  // nodes into places, which a solver of clauses cannot do in any few steps: counted here,
+  // they cut short many a proof that no order of bandwidth k exists.
+  void cut_at_most(int p, int k) {
+    std::vector<int> up_to, beyond;
+    for (int v = 0; v < n; ++v) {
+      if (graph.degree(v) == 0) continue;
+      int first = sat.fresh(), second = sat.fresh();
+      for (int u : graph.neighbours[as_index(v)]) {
+        sat.clause({-before(v, p), before(u, p), first});
+        sat.clause({before(v, p), -before(u, p), second});
+      }
+      up_to.push_back(first);
+      beyond.push_back(second);
+    }
+    for (const std::vector<int>* side : {&up_to, &beyond}) {
+      UnaryCount count(sat, *side, k + 1, UnaryCount::Ways::upward);
+      if (k < count.top()) sat.clause({-count.at_least(k + 1)});
     }
   }
 
@@ -134,22 +172,23 @@ struct ExactSearch::Solver {
     }
   }
 
+  Asked ask(std::int64_t conflicts) {
+    Asked answered;
+    answered.answer = sat.solve(conflicts);
+    answered.taken = sat.conflicts_taken();
+    if (answered.answer == Answer::yes) answered.model = model();
+    return answered;
+  }
+
   NodeSequence model() {
     NodeSequence sequence(as_index(n), -1);
     for (int v = 0; v < n; ++v) {
       int p = 0;
-      while (p < n - 1 && sat.val(before(v, p)) < 0) ++p;
+      while (p < n - 1 && !sat.value(before(v, p))) ++p;
       if (sequence[as_index(p)] != -1) return {};
       sequence[as_index(p)] = v;
     }
     return sequence;
-  }
-
-  // A slice ends after its conflicts, never by the clock: the same slices give the same
-  // answers on any machine and under any load.
-  int solve(std::int64_t conflicts) {
-    sat.limit("conflicts", static_cast<int>(conflicts));
-    return sat.solve();
   }
 
   const NodeGraph& graph;
@@ -157,8 +196,7 @@ struct ExactSearch::Solver {
   const std::vector<std::vector<int>>& reached;
   int mirror;
   int asked = 0;
-  int last_variable = n * (n - 1) + n * n;
-  CaDiCaL::Solver sat;
+  CountedSolver sat;
 };
 
 ExactSearch::ExactSearch(const NodeGraph& graph, const NodeDistances& distance_given,
@@ -201,61 +239,112 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
   return result;
 }
 
-// Slices take turns between two solvers. One looks for an order better than the best,
-// first near it and then anywhere; the other, in two slices of every three, asks for an
-// order of the lower bound, which is then the least there is, or raises the bound by one
-// when there is none. A tight question is often answered sooner than a loose one.
-void ExactSearch::run(std::int64_t conflicts) {
-  if (!open() || conflicts <= 0) return;
-  turn_ = (turn_ + 1) % 3;
-  if (turn_ == 0 && lower_bound_ < trying()) {
-    look(conflicts);
-  } else {
-    prove(conflicts);
+// A round asks its questions side by side, each on its own solver and thread, and takes
+// their answers in a fixed order once all have come, so that the answer depends on the
+// questions alone and never on which thread came first. One question looks for an order
+// better than the best, first near it and then anywhere; one asks for an order of the lower
+// bound, which is then the least there is, or raises the bound by one when there is none, and
+// on a small mesh one more asks the same with the cuts after every place counted; from the
+// second round on, the cut through the middle raises the bound too while it can.
+std::int64_t ExactSearch::run(std::int64_t conflicts) {
+  if (!open() || conflicts <= 0) return 0;
+  const int bound = lower_bound_;
+  const int looking_for = trying();
+  const NodeSequence near = inner(best_);
+  const int window = window_;
+  const std::int64_t cut_conflicts = conflicts * kCutConflicts / kConflicts;
+  Asked looked, proved, cut, counted;
+  std::vector<std::function<void()>> questions = {
+      [&] { looked = look(looking_for, near, window, conflicts); },
+      [&] { proved = prove(bound, conflicts); },
+  };
+  // Most meshes are done in the first round, which the cut would only make longer.
+  if (!cut_spent_ && rounds_ > 0) {
+    questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
   }
+  if (counted_cuts_fit(bound)) {
+    questions.push_back([&] { counted = prove_counted(bound, conflicts); });
+  }
+  ++rounds_;
+  side_by_side(questions);
+
+  take_look(looked, window);
+  if (proved.answer == Answer::yes) take_model(proved.model, bound);
+  if (counted.answer == Answer::yes) take_model(counted.model, bound);
+  if (proved.answer == Answer::no || counted.answer == Answer::no || cut.answer == Answer::no) {
+    lower_bound_ = std::max(lower_bound_, bound + 1);
+  }
+  if (cut.answer == Answer::yes) {
+    cut_spent_ = true;
+    cut_.reset();
+  }
+  return std::max(
+      {looked.taken, proved.taken, counted.taken, cut.taken * kConflicts / kCutConflicts});
 }
 
-void ExactSearch::look(std::int64_t conflicts) {
+ExactSearch::Asked ExactSearch::look(int bandwidth, const NodeSequence& near, int window,
+                                     std::int64_t conflicts) {
   if (!finder_) {
-    finder_ = std::make_unique<Solver>(graph_, reached_, mirror_, trying());
-  } else if (finder_->asked != trying()) {
-    finder_->bandwidth_at_most(trying());
+    finder_ = std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth);
+  } else if (finder_->asked != bandwidth) {
+    finder_->bandwidth_at_most(bandwidth);
   }
-  const bool windowed = window_ < graph_.node_count;
-  if (windowed) finder_->assume_window(inner(best_), window_);
-  int answer = finder_->solve(conflicts);
-  window_conflicts_ += conflicts;
-  if (answer == kSatisfiable) {
-    take_model(*finder_);
-  } else if (answer == kUnsatisfiable && !windowed) {
-    lower_bound_ = best_bandwidth_;
-  } else if (windowed && (answer == kUnsatisfiable || window_conflicts_ >= kWindowConflicts)) {
-    window_ *= 2;
+  if (window < graph_.node_count) finder_->assume_window(near, window);
+  return finder_->ask(conflicts);
+}
+
+void ExactSearch::take_look(const Asked& looked, int window) {
+  const bool windowed = window < graph_.node_count;
+  window_conflicts_ += looked.taken;
+  if (looked.answer == Answer::yes) {
+    take_model(looked.model, finder_->asked);
+  } else if (looked.answer == Answer::no && !windowed) {
+    lower_bound_ = std::max(lower_bound_, finder_->asked + 1);
+  } else if (windowed && (looked.answer == Answer::no || window_conflicts_ >= kWindowConflicts)) {
+    window_ = window * 2;
     window_conflicts_ = 0;
   }
 }
 
-void ExactSearch::prove(std::int64_t conflicts) {
-  if (!prover_ || prover_->asked != lower_bound_) {
-    prover_ = std::make_unique<Solver>(graph_, reached_, mirror_, lower_bound_);
+ExactSearch::Asked ExactSearch::prove(int bandwidth, std::int64_t conflicts) {
+  if (!prover_ || prover_->asked != bandwidth) {
+    prover_ = std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth);
   }
-  int answer = prover_->solve(conflicts);
-  if (answer == kSatisfiable) {
-    take_model(*prover_);
-  } else if (answer == kUnsatisfiable) {
-    ++lower_bound_;
+  return prover_->ask(conflicts);
+}
+
+bool ExactSearch::counted_cuts_fit(int bandwidth) const {
+  const std::int64_t n = graph_.node_count;
+  return n * n * bandwidth <= kMostCountedCuts;
+}
+
+ExactSearch::Asked ExactSearch::prove_counted(int bandwidth, std::int64_t conflicts) {
+  if (!counted_prover_ || counted_prover_->asked != bandwidth) {
+    counted_prover_ =
+        std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth, Solver::Cuts::counted);
   }
+  return counted_prover_->ask(conflicts);
+}
+
+ExactSearch::Asked ExactSearch::ask_cut(int bandwidth, std::int64_t conflicts) {
+  if (!cut_) cut_ = std::make_unique<CutBound>(graph_, best_bandwidth_);
+  Asked asked;
+  asked.answer = cut_->ask(bandwidth, conflicts);
+  asked.taken = cut_->conflicts_taken();
+  return asked;
 }
 
 // Kept only when the records measure it as the solver promised; anything else would be a
-// fault of the encoding, and the search ends with what it had.
-void ExactSearch::take_model(Solver& solver) {
-  NodeSequence sequence = outer(solver.model());
-  int bandwidth = sequence.empty() ? solver.asked + 1 : measure_(sequence);
-  if (bandwidth > solver.asked) {
+// fault of the encoding, and the search ends with what it had. Of two orders in one round
+// the first stays unless the second is better.
+void ExactSearch::take_model(const NodeSequence& model, int asked) {
+  NodeSequence sequence = outer(model);
+  int bandwidth = sequence.empty() ? asked + 1 : measure_(sequence);
+  if (bandwidth > asked) {
     gave_up_ = true;
     return;
   }
+  if (bandwidth >= best_bandwidth_) return;
   best_ = std::move(sequence);
   best_bandwidth_ = bandwidth;
   window_ = kFirstWindow;

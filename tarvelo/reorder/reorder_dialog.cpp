@@ -77,8 +77,8 @@ void draw_search(Pc& pc, const std::string& text) {
   print_at(pc, kSearchRow, kFigureColumn, text);
 }
 
-// Between slices of the solver the program looks at the keyboard and the clock, so Esc is
-// answered within a slice. The slices are work, so what is shown does not change the answer.
+// Between rounds of the solvers the program looks at the keyboard and the clock, so Esc is
+// answered within a round. The rounds are work, so what is shown does not change the answer.
 SearchEnd run_search(Pc& pc, ReorderSearch& search) {
   const double start = pc.clock.now();
   if (search.searching()) {

@@ -48,8 +48,7 @@ const CandidateOrder& ReorderSearch::first_best(const std::vector<CandidateOrder
 void ReorderSearch::run() {
   if (!searching()) return;
   std::int64_t slice = std::min(kSliceConflicts, work_ - done_);
-  exact_.run(slice);
-  done_ += slice;
+  done_ += exact_.run(slice);
   if (exact_.best_bandwidth() < best_.bandwidth) {
     best_ = {OrderMethod::exact_search, exact_.best(), exact_.best_bandwidth()};
   }

@@ -12,12 +12,14 @@
 namespace tarvelo {
 
 // The exact search's work is counted in the SAT solver's conflicts, never timed, so that the
-// same mesh gets the same order, bandwidth and claim on any machine and under any load. A
-// search of S seconds may do S times kConflictsPerSecond, about what a machine of today does
-// in that time; "r" searches for kReorderSeconds.
+// same mesh gets the same order, bandwidth and claim on any machine and under any load. Its
+// questions run side by side in rounds, and a round's work is the conflicts of the question
+// that took the most. A search of S seconds may do S times kConflictsPerSecond, about what a
+// machine of today does in that time; "r" searches for kReorderSeconds.
 inline constexpr double kReorderSeconds = 2.0;
 inline constexpr std::int64_t kConflictsPerSecond = 25000;
-// The conflicts between two looks at the keyboard: a tenth of a second or so at 128 nodes.
+// The most work of a round, between two looks at the keyboard: a tenth of a second or so at
+// 128 nodes.
 inline constexpr std::int64_t kSliceConflicts = 2500;
 
 std::int64_t search_work(double seconds);
@@ -41,7 +43,7 @@ struct ReorderFault {
 ReorderFault reorder_fault(const BandwidthLists& lists);
 
 // The whole of "r": the candidate orders and the lower bound at once, then the exact search
-// in slices until it has done its work, or for as long as its caller lets it run. The best
+// in rounds until it has done its work, or for as long as its caller lets it run. The best
 // order is the first of the smallest bandwidth, so an order is only ever taken for one that
 // is strictly better.
 class ReorderSearch {
@@ -69,10 +71,11 @@ class ReorderSearch {
   // has work left to do.
   bool searching() const { return exact_.open() && done_ < work_; }
   int trying() const { return exact_.trying(); }
-  // One slice of kSliceConflicts, or what is left of the work.
+  // One round of at most kSliceConflicts, or what is left of the work.
   void run();
-  // How much of its work the search has done, in percent.
+  // How much of its work the search has done, in percent, and in conflicts.
   int percent_done() const;
+  std::int64_t work_done() const { return done_; }
   // Why the search is no longer searching: done when nothing is left to ask, else work_done.
   SearchEnd end() const { return exact_.open() ? SearchEnd::work_done : SearchEnd::done; }
 
@@ -92,7 +95,7 @@ class ReorderSearch {
   std::int64_t done_ = 0;
 };
 
-// The search slice after slice until it ends, the clock looked at between slices, for callers
+// The search round after round until it ends, the clock looked at between rounds, for callers
 // without a keyboard: done, work_done or clock.
 SearchEnd search_to_the_end(ReorderSearch& search, double clock_seconds);
 

@@ -13,9 +13,9 @@
 // The bandwidths "r" finds against those of "m", and the time it takes. The figures come as
 // counters: as read, "m" after one pass and after ten (the order its last step leaves), each
 // candidate method, then "r" with its lower bound, whether that is proven, the share of its
-// work it needed, and its seconds. The work is "r"'s own unless REORDER_SECONDS says
-// otherwise; being work, the bandwidths and proofs are the same on any machine, only the
-// seconds are not.
+// work it needed and that work in conflicts, and its seconds. The work is "r"'s own unless
+// REORDER_SECONDS says otherwise; being work, the bandwidths and proofs are the same on any
+// machine, only the seconds are not.
 namespace {
 
 using test_support::Structure;
@@ -70,6 +70,7 @@ void figures(benchmark::State& state, const Structure& structure) {
     state.counters["bound"] = reorder.lower_bound();
     state.counters["proven"] = reorder.proven() ? 1 : 0;
     state.counters["work_pct"] = reorder.percent_done();
+    state.counters["conflicts"] = static_cast<double>(reorder.work_done());
     state.counters["seconds"] = seconds;
   }
 }

@@ -8,9 +8,6 @@
 #include <sstream>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "jobcheck/check_report.h"
 #include "launcher/check_command.h"
@@ -20,6 +17,7 @@
 #include "tests/support/own_journals.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/volmerik_run.h"
 
 namespace jobcheck {
 namespace {
@@ -434,27 +432,8 @@ TEST(JobCheck, ACleanJobsListOnTheScreenSaysThatNothingWasFound) {
 namespace jobcheck {
 namespace {
 
-struct Ran {
-  std::string output;
-  int status;
-};
-
-// The real volmerik in a folder, with no terminal: input from /dev/null, output to a pipe,
-// or standard output as given (">/dev/full") and only the errors to the pipe.
-Ran run_volmerik(const std::string& folder, const std::string& arguments,
-                 const std::string& standard_output = "") {
-  std::string command = "cd '" + folder + "' && '" VOLMERIK_BINARY "' " + arguments +
-                        " </dev/null 2>&1 " + standard_output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  Ran ran{"", -1};
-  if (pipe == nullptr) return ran;
-  char buffer[4096];
-  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-    ran.output.append(buffer, got);
-  int status = ::pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
-}
+using test_support::Ran;
+using test_support::run_volmerik;
 
 TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   Ran portal = run_volmerik(SUITE_EXAMPLES, "--check PORTAL.JOB");
@@ -474,22 +453,10 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
             "SHED.LDS:10: load case 2, member load 3: member 4-1 is not in the mesh\n");
   EXPECT_EQ(shed.status, 1);
 
-  // The node order of the sample job, looked at and not written.
-  Ran reorder = run_volmerik(SUITE_EXAMPLES, "--reorder PORTAL.JOB --seconds 10");
-  EXPECT_EQ(reorder.output, "PORTAL.MSH: bandwidth 9 -> 3 (proven minimum)\n");
-  EXPECT_EQ(reorder.status, 0);
-  Ran refused = run_volmerik(SUITE_EXAMPLES, "--reorder SHED.JOB --write");
-  EXPECT_EQ(refused.output,
-            "volmerik: SHED.MSH: cannot be reordered: node number 5 is on more than one node "
-            "record\n");
-  EXPECT_EQ(refused.status, 2);
-
   Ran help = run_volmerik(SUITE_EXAMPLES, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("volmerik --check JOB\n"), std::string::npos) << help.output;
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
-  EXPECT_NE(help.output.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
-      << help.output;
 }
 
 // The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves

@@ -16,6 +16,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/volmerik_run.h"
 
 namespace launcher {
 namespace {
@@ -188,6 +189,39 @@ TEST(ReorderCommand, ALineThatCannotBeWrittenGivesStatusTwoAndFilesNothing) {
   EXPECT_EQ(closed_errors.str(),
             "volmerik: the reorder's line cannot be written: standard output is not open\n");
   EXPECT_EQ(test_support::file_bytes(job.mesh), petersen);
+}
+
+// The real binary on a scattered mesh on which the solver, as a tighter bandwidth is added,
+// finds a clause that what it has learnt already rules out, which it would tell of on
+// standard output: the line is the only one there.
+TEST(ReorderCommand, TheSolverAddsNothingOfItsOwnToTheLine) {
+  Job job;
+  job.write(test_support::mesh_file_bytes(test_support::scattered(80, 220, 5),
+                                          test_support::shuffled_order(80)));
+  test_support::Ran ran =
+      test_support::run_volmerik(job.folder.path().string(), "--reorder BRIDGE.JOB");
+  EXPECT_EQ(std::count(ran.output.begin(), ran.output.end(), '\n'), 1) << ran.output;
+  EXPECT_EQ(ran.output.rfind("BRIDGE.MSH: bandwidth ", 0), 0u) << ran.output;
+  EXPECT_EQ(ran.status, 0);
+}
+
+// The real binary on the sample jobs, with no terminal: the node order of one looked at and
+// not written, the other refused for its node number twice, and the command in the help.
+TEST(ReorderCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
+  using test_support::Ran;
+  using test_support::run_volmerik;
+  Ran reorder = run_volmerik(SUITE_EXAMPLES, "--reorder PORTAL.JOB --seconds 10");
+  EXPECT_EQ(reorder.output, "PORTAL.MSH: bandwidth 9 -> 3 (proven minimum)\n");
+  EXPECT_EQ(reorder.status, 0);
+  Ran refused = run_volmerik(SUITE_EXAMPLES, "--reorder SHED.JOB --write");
+  EXPECT_EQ(refused.output,
+            "volmerik: SHED.MSH: cannot be reordered: node number 5 is on more than one node "
+            "record\n");
+  EXPECT_EQ(refused.status, 2);
+
+  const std::string help = run_volmerik(SUITE_EXAMPLES, "--help").output;
+  EXPECT_NE(help.find("volmerik --reorder JOB [--seconds S] [--write]\n"), std::string::npos)
+      << help;
 }
 
 }  // namespace

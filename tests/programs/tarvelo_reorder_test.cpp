@@ -150,36 +150,45 @@ TEST_F(ReorderDialogTest, AnyKeyButYesLeavesTheFileAndTheRecordsAsTheyWere) {
   EXPECT_EQ(records_bandwidth(), 9);
 }
 
-// A 10 x 10 grid: RCM finds its bandwidth of 10 at once, and no proof comes within the work.
-// The work is counted, not timed: however slowly the clock goes, the same slices are done.
+// An 11 x 11 grid: RCM finds its bandwidth of 11 at once, and no proof comes within the work.
+// The work is counted, not timed: however slowly the clock goes, the same rounds are done. A
+// round does at most a slice of the work, less when its questions are answered sooner.
 TEST_F(ReorderDialogTest, TheWorkLimitEndsTheSearchWithTheBestOrderAndTheLowerBound) {
-  write_mesh(test_support::grid(10, 10), test_support::shuffled_order(100));
+  write_mesh(test_support::grid(11, 11), test_support::shuffled_order(121));
   machine.set_poll_seconds(0.25);
   machine.type("rx");
   const int slices = static_cast<int>(search_work(kReorderSeconds) / kSliceConflicts);
-  char seconds[16];
-  std::snprintf(seconds, sizeof seconds, "%.1f", slices * 0.25);
+  std::string outcome;
   machine.then([&] {
-    EXPECT_EQ(trimmed(14), kIndent + test_support::left("  Exact search", 24) +
-                               "its work done in " + seconds + " s");
-    EXPECT_EQ(trimmed(16), figure_row("  Best found", 10) + "  RCM");
+    outcome = trimmed(14);
+    EXPECT_EQ(trimmed(16), figure_row("  Best found", 11) + "  RCM");
     EXPECT_EQ(trimmed(17).substr(0, 62), kIndent + std::string(30, ' ') + "lower bound ");
     EXPECT_EQ(trimmed(21), kIndent + "Resequence Nodes? Y/N");
   });
   machine.press(Key::character('y'));
   run_tarvelo();
-  EXPECT_EQ(records_bandwidth(), 10);
-  // A look at the keyboard before every slice, each showing the share of the work done.
+  EXPECT_EQ(records_bandwidth(), 11);
+  // A look at the keyboard before every round, each showing the share of the work done, which
+  // only grows and is never all of it until the work is done.
   int looks = 0;
+  int share = 0;
   for (const platform::scripted::Wait& wait : machine.waits()) {
     if (wait.kind != platform::scripted::Wait::Kind::poll) continue;
     std::string progress = platform::scripted::row_of(wait.screen, 14);
-    std::string share = std::to_string(looks * 100 / slices) + "% done   ";
     EXPECT_EQ(progress.substr(44, 7), "trying ") << looks;
-    EXPECT_NE(progress.find("   " + share), std::string::npos) << progress;
+    std::size_t done = progress.find("% done   ");
+    ASSERT_NE(done, std::string::npos) << progress;
+    int shown = std::stoi(progress.substr(progress.rfind(' ', done) + 1));
+    EXPECT_GE(shown, share) << progress;
+    EXPECT_LT(shown, 100) << progress;
+    share = shown;
     ++looks;
   }
-  EXPECT_EQ(looks, slices);
+  EXPECT_GE(looks, slices);
+  char seconds[16];
+  std::snprintf(seconds, sizeof seconds, "%.1f", looks * 0.25);
+  EXPECT_EQ(outcome, kIndent + test_support::left("  Exact search", 24) + "its work done in " +
+                         seconds + " s");
 }
 
 // A clock far slower than the work: the clock stops the search, and says so, only at ten

@@ -133,6 +133,39 @@ TEST(ReorderSearch, TheBoundNeverExceedsTheSmallestBandwidthAndTheSearchFindsIt)
   }
 }
 
+// Grids as wide as their shorter side, of the size of a real mesh: the cut through the middle
+// proves it within "r"'s own work, where the distances alone leave the bound two short.
+TEST(ReorderSearch, TheDefaultWorkProvesAGridAsWideAsItsShorterSide) {
+  const KnownMinimum cases[] = {{test_support::grid(10, 10), 10}, {test_support::grid(10, 12), 10}};
+  for (const KnownMinimum& known : cases) {
+    BandwidthLists lists = test_support::structure_lists(
+        known.structure, test_support::shuffled_order(known.structure.node_count()));
+    ASSERT_LT(bandwidth_lower_bound(node_graph(lists)), known.minimum) << known.structure.name;
+    ReorderSearch search(lists);
+    search_to_the_end(search);
+    EXPECT_EQ(search.best().bandwidth, known.minimum) << known.structure.name;
+    EXPECT_TRUE(search.proven()) << known.structure.name;
+  }
+}
+
+// Irregular meshes of 48 nodes and 176 members, as the stiffness matrix BCSSTK01 has: the
+// cuts after every place, counted, prove each within "r"'s own work, and to the same minimum
+// whatever the order of the records.
+TEST(ReorderSearch, TheDefaultWorkProvesIrregularMeshesOfAFewDozenNodes) {
+  for (unsigned mesh : {4u, 8u}) {
+    const Structure structure = test_support::scattered(48, 176, mesh);
+    std::set<int> minimum;
+    for (unsigned records : {1u, 2u, 3u}) {
+      ReorderSearch search(test_support::structure_lists(
+          structure, test_support::shuffled_order(structure.node_count(), records)));
+      search_to_the_end(search);
+      EXPECT_TRUE(search.proven()) << structure.name << ", records in order " << records;
+      minimum.insert(search.best().bandwidth);
+    }
+    EXPECT_EQ(minimum.size(), 1u) << structure.name;
+  }
+}
+
 // Too many nodes to try every order, but a proof that claims too much for one order of the
 // records is unlikely to claim the same for every other.
 TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
@@ -157,24 +190,38 @@ TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
 }
 
 // The search is cut by its work, not by the clock: on a mesh it cannot finish, a quiet machine
-// and one with every core busy give the same order, bandwidth and claim.
+// and one with every core busy give the same order, bandwidth and claim. One mesh is small
+// enough for every question of a round to be asked side by side, the other leaves out the
+// cuts counted.
 TEST(ReorderSearch, TheSameMeshGivesTheSameAnswerHoweverBusyTheMachineIs) {
-  const BandwidthLists lists = test_support::structure_lists(test_support::scattered(100, 250, 7),
-                                                             test_support::shuffled_order(100));
-  auto answer = [&lists] {
-    ReorderSearch search(lists, search_work(0.5));
+  const Structure meshes[] = {test_support::scattered(100, 250, 7),
+                              test_support::scattered(48, 176, 6)};
+  std::vector<std::tuple<SearchEnd, NodeSequence, int, int, std::string>> quiet;
+  std::vector<BandwidthLists> lists;
+  for (const Structure& mesh : meshes) {
+    lists.push_back(
+        test_support::structure_lists(mesh, test_support::shuffled_order(mesh.node_count())));
+  }
+  auto answer = [](const BandwidthLists& mesh) {
+    ReorderSearch search(mesh, search_work(0.5));
     // A clock far enough off for a sanitizer build on a busy machine: the work ends the search.
     SearchEnd end = tarvelo::search_to_the_end(search, 3600);
     return std::make_tuple(end, search.best().sequence, search.best().bandwidth,
                            search.lower_bound(), search.proof_text());
   };
-  const auto quiet = answer();
-  EXPECT_EQ(std::get<0>(quiet), SearchEnd::work_done);
-  // The exact search has found better than every candidate, so the answer is its own.
-  ReorderSearch candidates_only(lists, 0);
-  EXPECT_LT(std::get<2>(quiet), candidates_only.best().bandwidth);
+  for (std::size_t m = 0; m < lists.size(); ++m) {
+    quiet.push_back(answer(lists[m]));
+    EXPECT_EQ(std::get<0>(quiet[m]), SearchEnd::work_done) << meshes[m].name;
+    // The exact search has found better than every candidate, so the answer is its own.
+    ReorderSearch candidates_only(lists[m], 0);
+    EXPECT_LT(std::get<2>(quiet[m]), candidates_only.best().bandwidth) << meshes[m].name;
+  }
   BusyMachine busy;
-  for (int run = 1; run <= 3; ++run) EXPECT_EQ(answer(), quiet) << "run " << run;
+  for (int run = 1; run <= 3; ++run) {
+    for (std::size_t m = 0; m < lists.size(); ++m) {
+      EXPECT_EQ(answer(lists[m]), quiet[m]) << meshes[m].name << ", run " << run;
+    }
+  }
 }
 
 TEST(ReorderSearch, TheBoundHoldsForStructuresTooLargeToTryEveryOrder) {
