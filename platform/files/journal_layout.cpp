@@ -151,7 +151,9 @@ JournalReading read_journal(std::string_view bytes, Journal& journal) {
     if (!header.ok() || (way != 1 && way != 2) || kept_flag > 1 || spare_bytes != 0 ||
         (entry.bytes_kept &&
          (entry.old_run.length > bytes.size() || entry.new_run.length > bytes.size())) ||
-        (!entry.bytes_kept && (entry.old_run != ByteRun{} || entry.new_run != ByteRun{}))) {
+        (!entry.bytes_kept && (entry.old_run != ByteRun{} || entry.new_run != ByteRun{})) ||
+        (way == static_cast<std::uint64_t>(SaveWay::in_place) &&
+         entry.old_inode != entry.new_inode)) {
       return JournalReading::damaged;
     }
     entry.way = static_cast<SaveWay>(way);
