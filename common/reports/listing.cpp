@@ -7,6 +7,7 @@
 #include "common/control.h"
 #include "common/error_handler.h"
 #include "common/screens/messages.h"
+#include "common/screens/word_rows.h"
 
 namespace common {
 namespace {
@@ -18,14 +19,6 @@ constexpr std::string_view kContinuation = "    ";
 const RecordKind& listing_kind() {
   static const RecordKind kind{{{FieldKind::text, static_cast<int>(kLineWidth), 1}}, {}};
   return kind;
-}
-
-// The first piece of text that fits in width columns: up to its last blank that fits, or cut
-// at the width when there is none.
-std::size_t piece_length(std::string_view text, std::size_t width) {
-  if (text.size() <= width) return text.size();
-  std::size_t blank = text.rfind(' ', width);
-  return blank == std::string_view::npos || blank == 0 ? width : blank;
 }
 
 // The listing as a report of one section, under its heading and a blank line.
@@ -71,7 +64,7 @@ RecordList listing_lines(const std::vector<std::string>& texts) {
     std::size_t width = kLineWidth;
     std::string_view indent;
     while (!rest.empty()) {
-      std::size_t length = piece_length(rest, width);
+      std::size_t length = row_length(rest, width);
       lines.push_back(line_from(std::string(indent) + std::string(rest.substr(0, length))));
       rest.remove_prefix(length);
       while (rest.starts_with(' ')) rest.remove_prefix(1);
