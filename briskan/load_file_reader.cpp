@@ -75,10 +75,8 @@ class LoadFileReader {
   const std::string& file_name() const { return frame_.data_file_name(); }
 
   void refuse_missing_number() {
-    int line = items_.line_number();
-    common::refuse_data_file(
-        frame_.messages(),
-        "No number in line " + std::to_string(line) + " where one belongs: " + file_name(), line);
+    refuse("No number in line " + std::to_string(items_.line_number()) +
+           " where one belongs: " + file_name());
   }
 
   [[noreturn]] void refuse(const std::string& notice) {

@@ -1,5 +1,6 @@
 #include "quendol/property_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/reading/data_file_lines.h"
@@ -23,16 +24,13 @@ void read_property_file(common::ProgramFrame& frame, common::RecordList& records
   int count = items.count(step::kReadCount);
   if (count < 0) return;
   items.end_group("the count");
-  // Records past the limit are dropped, and message 9 has said so.
-  if (count > records.limit()) {
-    frame.messages().status_line(message::kTooManyTypes);
-    common::read_records(items, records, records.limit(), property_file_layout(), step::kReadRecord,
-                         "Property", frame.messages(), record_lines);
-    return;
-  }
-  common::read_records(items, records, count, property_file_layout(), step::kReadRecord, "Property",
-                       frame.messages(), record_lines);
-  items.end_of_records(step::kReadRecord);
+  // Records past the limit are dropped after message 9, and nothing after the last one kept is
+  // looked at.
+  bool too_many = count > records.limit();
+  if (too_many) frame.messages().status_line(message::kTooManyTypes);
+  common::read_records(items, records, std::min(count, records.limit()), property_file_layout(),
+                       step::kReadRecord, "Property", frame.messages(), record_lines);
+  if (!too_many) items.end_of_records(step::kReadRecord);
 }
 
 void write_property_file(common::ProgramFrame& frame, const common::RecordList& records) {

@@ -25,8 +25,6 @@ class Tarvelo : public common::Program, public MeshResequencing {
 
   platform::Pc& dialog_pc() override { return frame_.pc(); }
   const MeshRecords& mesh() const override { return mesh_; }
-  const picture::ViewerMode& viewer_mode() const { return viewer_mode_; }
-
   NodeList& write_order() override { return write_order_; }
   void write_and_read_back() override;
   // Writes the mesh file in the write order, which is then the identity again.

@@ -1,11 +1,10 @@
 #include "common/reading/data_file_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/control.h"
-#include "common/reading/free_format_items.h"
-#include "common/reading/line_items.h"
 #include "common/text/number_reading.h"
 
 namespace common {

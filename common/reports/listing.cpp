@@ -7,6 +7,7 @@
 #include "common/control.h"
 #include "common/error_handler.h"
 #include "common/screens/messages.h"
+#include "common/screens/word_rows.h"
 
 namespace common {
 namespace {
@@ -20,27 +21,25 @@ const RecordKind& listing_kind() {
   return kind;
 }
 
-// The first piece of text that fits in width columns: up to its last blank that fits, or cut
-// at the width when there is none.
-std::size_t piece_length(std::string_view text, std::size_t width) {
-  if (text.size() <= width) return text.size();
-  std::size_t blank = text.rfind(' ', width);
-  return blank == std::string_view::npos || blank == 0 ? width : blank;
+// The listing as a report of one section, under its heading and a blank line.
+SectionedListing one_section(const Listing& listing) {
+  return {listing.letters,
+          listing.name,
+          {{std::string(listing.title), {listing.heading, " "}, listing.texts}},
+          listing.steps};
 }
 
 // Runs a report of listings with an error handler of its own, as a program's report runs;
 // false when the report ended at a failure or the user left it at one for the menu.
-bool run_listings(platform::Pc& pc, const std::string& letters, const std::string& name,
-                  const std::vector<ListingSection>& sections, ReportSteps steps, bool unattended,
-                  const std::function<void(ErrorHandler&, const Report&)>& run) {
+bool run_listing(platform::Pc& pc, const SectionedListing& listing,
+                 const std::function<void(ErrorHandler&, const Report&)>& run) {
   static const MessageTable kNoMessages{"", {}};
   MessageRoutine messages(pc, kNoMessages);
   ErrorHandler errors(pc, messages, {"", 0, 0});
-  if (unattended) errors.run_unattended();
   std::vector<RecordList> lines;
-  lines.reserve(sections.size());
-  Report report{letters, name, {}, steps};
-  for (const ListingSection& section : sections) {
+  lines.reserve(listing.sections.size());
+  Report report{std::string(listing.letters), listing.name, {}, listing.steps};
+  for (const ListingSection& section : listing.sections) {
     lines.push_back(listing_lines(section.texts));
     report.sections.push_back({section.title, section.header_lines, lines.back()});
   }
@@ -56,13 +55,6 @@ bool run_listings(platform::Pc& pc, const std::string& letters, const std::strin
   return true;
 }
 
-bool run_listing(platform::Pc& pc, const Listing& listing,
-                 const std::function<void(ErrorHandler&, const Report&)>& run) {
-  return run_listings(pc, std::string(listing.letters), listing.name,
-                      {{std::string(listing.title), {listing.heading, " "}, listing.texts}},
-                      listing.steps, false, run);
-}
-
 }  // namespace
 
 RecordList listing_lines(const std::vector<std::string>& texts) {
@@ -72,7 +64,7 @@ RecordList listing_lines(const std::vector<std::string>& texts) {
     std::size_t width = kLineWidth;
     std::string_view indent;
     while (!rest.empty()) {
-      std::size_t length = piece_length(rest, width);
+      std::size_t length = row_length(rest, width);
       lines.push_back(line_from(std::string(indent) + std::string(rest.substr(0, length))));
       rest.remove_prefix(length);
       while (rest.starts_with(' ')) rest.remove_prefix(1);
@@ -87,30 +79,27 @@ RecordList listing_lines(const std::vector<std::string>& texts) {
 }
 
 bool report_listing(platform::Pc& pc, const std::string& base_path, const Listing& listing) {
-  return run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
-    run_report(pc, errors, base_path, report);
-  });
+  return report_listing(pc, base_path, one_section(listing));
 }
 
 void show_listing(platform::Pc& pc, const Listing& listing) {
-  run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+  run_listing(pc, one_section(listing), [&](ErrorHandler& errors, const Report& report) {
     write_report(pc, errors, screen_output(), report);
   });
 }
 
 bool report_listing(platform::Pc& pc, const std::string& base_path,
                     const SectionedListing& listing) {
-  return run_listings(pc, std::string(listing.letters), listing.name, listing.sections,
-                      listing.steps, false, [&](ErrorHandler& errors, const Report& report) {
-                        run_report(pc, errors, base_path, report);
-                      });
+  return run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    run_report(pc, errors, base_path, report);
+  });
 }
 
 bool write_listing(platform::Pc& pc, const ReportOutput& output, const SectionedListing& listing) {
-  return run_listings(pc, std::string(listing.letters), listing.name, listing.sections,
-                      listing.steps, true, [&](ErrorHandler& errors, const Report& report) {
-                        write_report(pc, errors, output, report);
-                      });
+  return run_listing(pc, listing, [&](ErrorHandler& errors, const Report& report) {
+    errors.run_unattended();
+    write_report(pc, errors, output, report);
+  });
 }
 
 }  // namespace common

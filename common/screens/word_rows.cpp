@@ -2,15 +2,20 @@
 
 namespace common {
 
+std::size_t row_length(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return text.size();
+  std::size_t blank = text.rfind(' ', width);
+  // A word longer than a row has no blank to break at.
+  return blank == std::string_view::npos || blank == 0 ? width : blank;
+}
+
 std::vector<std::string> word_rows(std::string_view text, std::size_t width) {
   std::vector<std::string> rows;
   if (width == 0) return rows;
   std::size_t at = text.find_first_not_of(' ');
   while (at != std::string_view::npos) {
     std::string_view rest = text.substr(at);
-    std::size_t end = rest.size() <= width ? rest.size() : rest.rfind(' ', width);
-    // A word longer than a row has no blank to break at.
-    if (end == std::string_view::npos || end == 0) end = width;
+    std::size_t end = row_length(rest, width);
     std::string_view row = rest.substr(0, end);
     rows.emplace_back(row.substr(0, row.find_last_not_of(' ') + 1));
     at = text.find_first_not_of(' ', at + end);

@@ -7,6 +7,10 @@
 
 namespace common {
 
+// How much of a text goes on a row of width characters: all of it when it fits, otherwise up
+// to its last blank that fits, and only a word longer than the row is cut, at the row's end.
+std::size_t row_length(std::string_view text, std::size_t width);
+
 // A text in rows of at most width characters, broken at blanks so that no word is cut; only a
 // word longer than a row is, at the row's end. Blanks where a row breaks go.
 std::vector<std::string> word_rows(std::string_view text, std::size_t width);

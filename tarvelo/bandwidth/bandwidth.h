@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "common/record_list.h"
 #include "tarvelo/mesh/mesh_records.h"

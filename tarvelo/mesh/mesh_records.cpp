@@ -3,21 +3,12 @@
 #include "common/writing/joined_fields.h"
 
 namespace tarvelo {
-namespace {
-
-using common::FieldKind;
-using common::FieldTriple;
-
-FieldTriple flag(int column) {
-  return FieldTriple{FieldKind::flag, 1, column};
-}
-
-}  // namespace
 
 const common::RecordKind& node_kind() {
   static const common::RecordKind kind{
-      {node_field::kNumber, node_field::kX, node_field::kY, node_field::kZ, flag(40), flag(42),
-       flag(44), flag(48), flag(50), flag(52)},
+      {node_field::kNumber, node_field::kX, node_field::kY, node_field::kZ,
+       node_field::kRestraints[0], node_field::kRestraints[1], node_field::kRestraints[2],
+       node_field::kRestraints[3], node_field::kRestraints[4], node_field::kRestraints[5]},
       {"      Node             node            node Movement",
        "     Number     ____Coordinates____   lateral rotation",
        "                x        y        z    x y z   x y z",
@@ -28,7 +19,7 @@ const common::RecordKind& node_kind() {
 const common::RecordKind& member_kind() {
   static const common::RecordKind kind{
       {member_field::kBegin, member_field::kEnd, member_field::kBeginFixity,
-       member_field::kEndFixity, FieldTriple{FieldKind::real, 6, 28}, member_field::kType},
+       member_field::kEndFixity, member_field::kRoll, member_field::kType},
       {"      Member   end Fixity  member    Member", "       Nodes     factor     Roll      Type",
        "      beg-end   beg  end   Angle", "      ###-###    #    #    ###.##   ---------"}};
   return kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,21 @@ namespace tarvelo {
 inline constexpr int kNodeLimit = 128;
 inline constexpr int kMemberLimit = 256;
 
-// The fields the program reads itself; the others it only carries.
+// Each field of the two kinds by name, for whatever reads it.
 namespace node_field {
 inline constexpr common::FieldTriple kNumber{common::FieldKind::whole, 3, 7, true};
 inline constexpr common::FieldTriple kX{common::FieldKind::real, 8, 12};
 inline constexpr common::FieldTriple kY{common::FieldKind::real, 8, 21};
 inline constexpr common::FieldTriple kZ{common::FieldKind::real, 8, 30};
+// The six movement restraints: lateral x y z, rotation x y z.
+inline constexpr std::array<common::FieldTriple, 6> kRestraints{{
+    {common::FieldKind::flag, 1, 40},
+    {common::FieldKind::flag, 1, 42},
+    {common::FieldKind::flag, 1, 44},
+    {common::FieldKind::flag, 1, 48},
+    {common::FieldKind::flag, 1, 50},
+    {common::FieldKind::flag, 1, 52},
+}};
 }  // namespace node_field
 
 namespace member_field {
@@ -26,6 +36,7 @@ inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 7, true
 inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 11, true};
 inline constexpr common::FieldTriple kBeginFixity{common::FieldKind::whole, 1, 18};
 inline constexpr common::FieldTriple kEndFixity{common::FieldKind::whole, 1, 23};
+inline constexpr common::FieldTriple kRoll{common::FieldKind::real, 6, 28};
 inline constexpr common::FieldTriple kType{common::FieldKind::text, 9, 37};
 }  // namespace member_field
 

@@ -7,9 +7,6 @@
 namespace tarvelo {
 namespace {
 
-constexpr int kFirstRestraint = 4;  // the node kind's field after x, y and z
-constexpr int kRoll = 4;            // the member kind's field after the two fixities
-
 picture::Node structure_node(const common::RecordLine& line) {
   picture::Node node;
   NodePosition p = node_position(line);
@@ -17,10 +14,9 @@ picture::Node structure_node(const common::RecordLine& line) {
   std::string_view number = common::field_get(line, node_field::kNumber);
   number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
   node.label = std::string(number);
-  const common::RecordKind& kind = node_kind();
-  for (int d = 0; d < picture::kDirections; ++d) {
-    node.held[static_cast<std::size_t>(d)] =
-        common::field_number(line, kind.fields[static_cast<std::size_t>(kFirstRestraint + d)]) != 0;
+  static_assert(node_field::kRestraints.size() == picture::kDirections);
+  for (std::size_t d = 0; d < node_field::kRestraints.size(); ++d) {
+    node.held[d] = common::field_number(line, node_field::kRestraints[d]) != 0;
   }
   return node;
 }
@@ -32,14 +28,13 @@ picture::Structure mesh_structure(const MeshRecords& mesh) {
   for (const common::RecordLine& line : mesh.nodes.records()) {
     structure.nodes.push_back(structure_node(line));
   }
-  const common::FieldTriple& roll = member_kind().fields[kRoll];
   for (const common::RecordLine& line : mesh.members.records()) {
     picture::Bar bar;
     bar.begin = find_node(mesh.nodes, common::field_number(line, member_field::kBegin)) - 1;
     bar.end = find_node(mesh.nodes, common::field_number(line, member_field::kEnd)) - 1;
     bar.begin_hinged = common::field_number(line, member_field::kBeginFixity) <= 0;
     bar.end_hinged = common::field_number(line, member_field::kEndFixity) <= 0;
-    bar.roll_degrees = common::field_number(line, roll);
+    bar.roll_degrees = common::field_number(line, member_field::kRoll);
     structure.members.push_back(bar);
   }
   return structure;

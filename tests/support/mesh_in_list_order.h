@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/program_frame.h"
-#include "tarvelo/bandwidth/bandwidth.h"
 #include "tarvelo/mesh/mesh_file.h"
 #include "tarvelo/mesh/mesh_records.h"
+#include "tarvelo/mesh/node_lists.h"
 
 namespace test_support {
 
