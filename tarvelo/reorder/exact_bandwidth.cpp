@@ -150,8 +150,7 @@ struct ExactSearch::Solver {
   // Each node within `window` places of where it stands in the sequence, which is turned
   // round first when it has the mirror node in its second half.
   void assume_window(const NodeSequence& sequence, int window) {
-    std::vector<int> place(as_index(n));
-    for (int p = 0; p < n; ++p) place[as_index(sequence[as_index(p)])] = p;
+    std::vector<int> place = places_in(sequence);
     if (place[as_index(mirror)] > (n - 1) / 2) {
       for (int& p : place) p = n - 1 - p;
     }
