@@ -32,7 +32,6 @@ class LoadsPicture : public Drawing {
             const Projection& projection, Shifts shifts) override;
   std::string status_note() const override;
   bool take_key(platform::Key key) override;
-  std::size_t shown() const { return shown_; }
   const Structure& structure() const { return structure_; }
 
  private:
@@ -56,8 +55,6 @@ class ResultsPicture : public Drawing {
             const Projection& projection, Shifts shifts) override;
   std::string status_note() const override;
   bool take_key(platform::Key key) override;
-  std::size_t shown() const { return shown_; }
-  bool shows_moments() const { return moments_; }
   const Structure& structure() const { return structure_; }
 
  private:

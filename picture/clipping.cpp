@@ -46,10 +46,6 @@ ScreenPoint onto_border(ScreenPoint p1, ScreenPoint p2, int code, float xmax, fl
 
 }  // namespace
 
-void clipped_line(GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2) {
-  clipped_line(screen, p1, p2, Pen{screen.mode().foreground, kSolid});
-}
-
 void clipped_line(GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2, Pen pen) {
   const float xmax = static_cast<float>(screen.mode().xmax);
   const float ymax = static_cast<float>(screen.mode().ymax);

@@ -6,9 +6,8 @@
 
 namespace picture {
 
-// The line cut at the border of the drawing area (columns 0..Xmax, rows 0..Ymax); nothing
-// when it lies wholly outside. In the foreground colour, or with the pen given.
-void clipped_line(platform::display::GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2);
+// The line cut at the border of the drawing area (columns 0..Xmax, rows 0..Ymax), with the
+// pen given; nothing when it lies wholly outside.
 void clipped_line(platform::display::GraphicsScreen& screen, ScreenPoint p1, ScreenPoint p2,
                   Pen pen);
 

@@ -107,16 +107,12 @@ Projection draw_picture(GraphicsScreen& screen, const StructureBox& box, Drawing
   return projection;
 }
 
-void view_picture(platform::Pc& pc, const Structure& structure, Drawing& drawing, bool label_snap) {
-  Viewer(pc, structure, drawing, label_snap).run();
-}
-
 void show_picture(platform::Pc& pc, const ViewerMode& mode, const Structure& structure,
                   Drawing& drawing) {
   const GraphicsMode* graphics = platform::display::graphics_mode(mode.mode);
   if (graphics == nullptr) return;
   pc.display.enter_graphics(*graphics);
-  view_picture(pc, structure, drawing, mode.label_snap);
+  Viewer(pc, structure, drawing, mode.label_snap).run();
   pc.display.leave_graphics();
   pc.screen.clear();
 }

@@ -37,12 +37,9 @@ Projection draw_picture(platform::display::GraphicsScreen& screen, const Structu
 void draw_status_line(platform::display::GraphicsScreen& screen, const Drawing& drawing,
                       const ViewState& view);
 
-// The structure's picture on the graphics screen, in its mode already: drawn, then turned,
-// shifted, zoomed and labelled by ViewMesh's keys, Enter drawing it anew, until Esc.
-void view_picture(platform::Pc& pc, const Structure& structure, Drawing& drawing, bool label_snap);
-
-// The same from the text screen: the graphics screen in the mode, and back on the text screen,
-// cleared, after Esc. Without a graphics mode, nothing.
+// The structure's picture on the graphics screen in the mode: drawn, then turned, shifted,
+// zoomed and labelled by ViewMesh's keys, Enter drawing it anew, until Esc; then back on the
+// text screen, cleared. Without a graphics mode, nothing.
 void show_picture(platform::Pc& pc, const ViewerMode& mode, const Structure& structure,
                   Drawing& drawing);
 

@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "tarvelo/reorder/counted_solver.h"
 #include "tarvelo/reorder/node_graph.h"
 #include "tarvelo/reorder/unary_count.h"
 
 namespace tarvelo {
+
+// The nodes on either side of a cut that have a member across it, as literals to count: for
+// each node with a member, one that holds when the node is on the first side (in_first holds
+// for it) and a neighbour is not, and one for the other way round. Nothing makes them hold
+// otherwise, which is all that a count of at most so many needs.
+struct CutCrossings {
+  std::vector<int> first_side, second_side;
+};
+CutCrossings cut_crossings(CountedSolver& solver, const NodeGraph& graph,
+                           const std::function<int(int)>& in_first);
 
 // A lower bound from the cut through the middle of an order: of the first half of the places,
 // the nodes with a member to the second half all stand in the last b places of the half when

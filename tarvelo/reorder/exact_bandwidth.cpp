@@ -140,18 +140,8 @@ struct ExactSearch::Solver {
   // nodes into places, which a solver of clauses cannot do in any few steps: counted here,
   // they cut short many a proof that no order of bandwidth k exists.
   void cut_at_most(int p, int k) {
-    std::vector<int> up_to, beyond;
-    for (int v = 0; v < n; ++v) {
-      if (graph.degree(v) == 0) continue;
-      int first = sat.fresh(), second = sat.fresh();
-      for (int u : graph.neighbours[as_index(v)]) {
-        sat.clause({-before(v, p), before(u, p), first});
-        sat.clause({before(v, p), -before(u, p), second});
-      }
-      up_to.push_back(first);
-      beyond.push_back(second);
-    }
-    for (const std::vector<int>* side : {&up_to, &beyond}) {
+    const CutCrossings crossings = cut_crossings(sat, graph, [&](int v) { return before(v, p); });
+    for (const std::vector<int>* side : {&crossings.first_side, &crossings.second_side}) {
       UnaryCount count(sat, *side, k + 1, UnaryCount::Ways::upward);
       if (k < count.top()) sat.clause({-count.at_least(k + 1)});
     }
@@ -160,8 +150,7 @@ struct ExactSearch::Solver {
   // Each node within `window` places of where it stands in the sequence, which is turned
   // round first when it has the mirror node in its second half.
   void assume_window(const NodeSequence& sequence, int window) {
-    std::vector<int> place(as_index(n));
-    for (int p = 0; p < n; ++p) place[as_index(sequence[as_index(p)])] = p;
+    std::vector<int> place = places_in(sequence);
     if (place[as_index(mirror)] > (n - 1) / 2) {
       for (int& p : place) p = n - 1 - p;
     }

@@ -10,8 +10,6 @@
 namespace tarvelo {
 namespace {
 
-using platform::display::GraphicsMode;
-
 // Whether every member's ends have node records, every beginning looked up before any end,
 // and no member is of zero length; false, after its message, at the first fault.
 bool members_drawable(common::ProgramFrame& frame, const picture::Structure& structure) {
@@ -54,8 +52,7 @@ void restore_text_screen(platform::Pc& pc) {
 
 void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh,
                const picture::ViewerMode& mode) {
-  const GraphicsMode* graphics = platform::display::graphics_mode(mode.mode);
-  if (graphics == nullptr) return;
+  if (platform::display::graphics_mode(mode.mode) == nullptr) return;
   platform::Pc& pc = frame.pc();
   pc.display.prepare_graphics();
   pc.screen.clear();
@@ -67,10 +64,8 @@ void view_mesh(common::ProgramFrame& frame, const MeshRecords& mesh,
   }
   show_angle_definitions(pc);
   show_viewer_instructions(pc);
-  pc.display.enter_graphics(*graphics);
   WireFrame wire_frame(structure);
-  picture::view_picture(pc, structure, wire_frame, mode.label_snap);
-  restore_text_screen(pc);
+  picture::show_picture(pc, mode, structure, wire_frame);
 }
 
 }  // namespace tarvelo

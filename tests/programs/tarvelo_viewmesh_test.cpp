@@ -5,23 +5,19 @@
 
 #include <algorithm>
 #include <cstdint>
-
-#include "tests/support/graphics_pixels.h"
-
 #include <string>
 #include <vector>
 
 #include "tarvelo/tarvelo.h"
 #include "tests/programs/tarvelo_lines.h"
+#include "tests/support/graphics_pixels.h"
 #include "tests/support/program_run.h"
 
 namespace tarvelo {
 namespace {
 
-using test_support::graphics_screen_of;
 using test_support::set_pixels;
 
-using platform::Key;
 using platform::keys::kEnter;
 using platform::keys::kEscape;
 using platform::keys::kRight;

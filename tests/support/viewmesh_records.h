@@ -12,14 +12,14 @@
 #include "platform/display/graphics_screen.h"
 #include "tarvelo/mesh/mesh_records.h"
 
-// ViewMesh's pieces under the names its tests have known them by, and the three that take the
-// records themselves, drawn through the pictures as ViewMesh draws.
+// ViewMesh's pieces under the names its tests have known them by, the line in the foreground
+// colour, and the three that take the records themselves, drawn through the pictures as
+// ViewMesh draws.
 namespace tarvelo {
 
 using MeshBox = picture::StructureBox;
 using picture::apply_view_key;
 using picture::choose_viewer_mode;
-using picture::clipped_line;
 using picture::draw_glyph_label;
 using picture::fix_projection;
 using picture::fixity_gap;
@@ -38,6 +38,12 @@ using picture::to_screen;
 using picture::ViewAction;
 using picture::ViewerMode;
 using picture::ViewState;
+
+// The line cut at the border of the drawing area, in the foreground colour as ViewMesh draws.
+inline void clipped_line(platform::display::GraphicsScreen& screen, ScreenPoint p1,
+                         ScreenPoint p2) {
+  picture::clipped_line(screen, p1, p2, {screen.mode().foreground, picture::kSolid});
+}
 
 // The node records a member joins: the numbers of its beginning and its end node's records.
 struct MemberNodes {
