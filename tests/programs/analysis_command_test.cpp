@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -13,7 +12,6 @@
 #include "analysis/result_report.h"
 #include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
-#include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/analysis_jobs.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
