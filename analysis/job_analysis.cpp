@@ -15,13 +15,6 @@ void append(std::vector<Finding>& to, const std::vector<Finding>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
-// The study's findings: faults to the reasons, notes to the notes.
-void take_study(Screening& screening, const std::vector<Finding>& findings) {
-  for (const Finding& finding : findings) {
-    (finding.severity == Severity::note ? screening.notes : screening.reasons).push_back(finding);
-  }
-}
-
 }  // namespace
 
 int JobAnalysis::status() const {
@@ -46,7 +39,7 @@ JobAnalysis analyse_job(const jobcheck::JobReadings& job, const std::string& job
   FrameModel& model = analysis.model;
   std::vector<MemberStiffness> members = member_stiffnesses(model);
   StructureStudy study = study_structure(model, members);
-  take_study(analysis.screening, study_findings(model, study, analysis.mesh_file));
+  analysis.screening.take(study_findings(model, study, analysis.mesh_file));
   if (!loads.clear()) return analysis;
 
   add_load_cases(model, job);
