@@ -318,9 +318,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   }
   if (!arguments.empty() && arguments[0] == "--picture") return picture(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
-    std::optional<std::vector<std::string>> given = operands(arguments, 1);
-    std::optional<Job> job;
-    if (given && given->size() == 1) job = read_job(*given);
+    std::optional<Job> job = one_job(operands(arguments, 1));
     if (!job) return usage(errors);
     return check_command(job->path, output, errors);
   }
