@@ -108,9 +108,7 @@ common::ListingSection reactions(const JobAnalysis& analysis, const CaseResult& 
                               {}};
   for (std::size_t n = 0; n < analysis.model.nodes.size(); ++n) {
     const Node& node = analysis.model.nodes[n];
-    bool held = false;
-    for (bool h : node.held) held = held || h;
-    if (!held) continue;
+    if (!node.supported()) continue;
     std::string row = value_row(right(std::to_string(node.number), 7), result.reactions[n]);
     // A free direction has no reaction at all, not one of 0.
     for (std::size_t d = 0; d < 6; ++d) {
