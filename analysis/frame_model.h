@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Node {
   RecordAt at;
   Eigen::Vector3d position = Eigen::Vector3d::Zero();
   std::array<bool, kDirections> held{};  // a restraint code other than 0
+
+  // A support holds it in some direction: it has reactions.
+  bool supported() const { return std::find(held.begin(), held.end(), true) != held.end(); }
 };
 
 // A member type's values from its property record.

@@ -15,13 +15,6 @@ void append(std::vector<Finding>& to, const std::vector<Finding>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
-// The study's findings: faults to the reasons, notes to the notes.
-void take_study(Screening& screening, const std::vector<Finding>& findings) {
-  for (const Finding& finding : findings) {
-    (finding.severity == Severity::note ? screening.notes : screening.reasons).push_back(finding);
-  }
-}
-
 }  // namespace
 
 int JobAnalysis::status() const {
@@ -33,9 +26,6 @@ JobAnalysis analyse_job(const jobcheck::JobReadings& job, const std::string& job
                         std::optional<int> only_case) {
   JobAnalysis analysis;
   analysis.job_name = job_name;
-  analysis.mesh_file = job.mesh.file.name;
-  analysis.load_file = job.loads.file.name;
-  analysis.property_file = job.properties.file.name;
   analysis.screening = screen_structure(job);
   Screening loads = screen_loads(job);
   bool structure_clear = analysis.screening.clear();
@@ -46,7 +36,7 @@ JobAnalysis analyse_job(const jobcheck::JobReadings& job, const std::string& job
   FrameModel& model = analysis.model;
   std::vector<MemberStiffness> members = member_stiffnesses(model);
   StructureStudy study = study_structure(model, members);
-  take_study(analysis.screening, study_findings(model, study, analysis.mesh_file));
+  analysis.screening.take(study_findings(model, study, job.mesh.file.name));
   if (!loads.clear()) return analysis;
 
   add_load_cases(model, job);
@@ -57,14 +47,14 @@ JobAnalysis analyse_job(const jobcheck::JobReadings& job, const std::string& job
   }
   if (only_case && wanted.empty()) {
     analysis.screening.reasons.push_back(
-        Finding{Severity::fault, analysis.load_file, 0,
+        Finding{Severity::fault, job.loads.file.name, 0,
                 "there is no load case " + std::to_string(*only_case) + ": the file has " +
                     std::to_string(analysis.load_case_count) + " (1 to " +
                     std::to_string(analysis.load_case_count) + ")"});
   }
   for (const LoadCase* load_case : wanted) {
     append(analysis.screening.reasons,
-           unheld_moment_findings(model, study, *load_case, analysis.load_file));
+           unheld_moment_findings(model, study, *load_case, job.loads.file.name));
   }
   if (!study.stands()) return analysis;
   if (!analysis.screening.clear()) return analysis;

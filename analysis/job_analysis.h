@@ -15,7 +15,6 @@ namespace analysis {
 // A job analysed, or why it could not be.
 struct JobAnalysis {
   std::string job_name;  // the job file: "BRIDGE.JOB"
-  std::string mesh_file, load_file, property_file;
   // The reasons that kept it from being solved, and the notes of the readers and of the
   // analysis (rotations held at 0), in the job check's words.
   Screening screening;

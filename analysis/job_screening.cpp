@@ -24,14 +24,6 @@ namespace {
 using jobcheck::Finding;
 using jobcheck::Severity;
 
-// The readers' own findings: a file that cannot be read, a value changed to fit its field,
-// a count cut to its limit; and their notes.
-void take_file(Screening& screening, const jobcheck::FileReading& file) {
-  for (const Finding& problem : file.problems) {
-    (problem.severity == Severity::note ? screening.notes : screening.reasons).push_back(problem);
-  }
-}
-
 std::vector<common::RecordFinding> only(const std::vector<common::RecordFinding>& found,
                                         std::initializer_list<int> codes,
                                         const std::set<int>& records = {}) {
@@ -107,10 +99,18 @@ void Screening::add(const Screening& other) {
   notes.insert(notes.end(), other.notes.begin(), other.notes.end());
 }
 
+void Screening::take(const std::vector<Finding>& findings) {
+  for (const Finding& finding : findings) {
+    (finding.severity == Severity::note ? notes : reasons).push_back(finding);
+  }
+}
+
 Screening screen_structure(const jobcheck::JobReadings& job) {
   Screening screening;
-  take_file(screening, job.mesh.file);
-  take_file(screening, job.properties.file);
+  // The readers' own findings: a file that cannot be read, a value changed to fit its field,
+  // a count cut to its limit; and their notes.
+  screening.take(job.mesh.file.problems);
+  screening.take(job.properties.file.problems);
   if (!job.mesh.file.usable() || !job.properties.file.usable()) return screening;
 
   const tarvelo::MeshRecords& mesh = job.mesh.mesh;
@@ -144,7 +144,7 @@ Screening screen_structure(const jobcheck::JobReadings& job) {
 
 Screening screen_loads(const jobcheck::JobReadings& job) {
   Screening screening;
-  take_file(screening, job.loads.file);
+  screening.take(job.loads.file.problems);
   if (!job.loads.file.usable() || !job.mesh.file.usable()) return screening;
   const common::MessageTable& messages = briskan::briskan_messages();
   namespace bm = briskan::message;

@@ -17,6 +17,8 @@ struct Screening {
   // A file is missing or cannot be read.
   bool unreadable() const;
   void add(const Screening& other);
+  // Each finding where it belongs: a note to the notes, anything else to the reasons.
+  void take(const std::vector<jobcheck::Finding>& findings);
 };
 
 // The structure: the mesh and property files as read; node numbers that are 0 or used

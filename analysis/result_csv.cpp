@@ -37,9 +37,9 @@ std::vector<std::pair<std::string, std::string>> result_csv_files(const JobAnaly
     for (std::size_t n = 0; n < model.nodes.size(); ++n) {
       std::string node = std::to_string(model.nodes[n].number);
       displacements += exchange::csv_line(row({number, node}, result.displacements[n]));
-      bool held = false;
-      for (bool h : model.nodes[n].held) held = held || h;
-      if (held) reactions += exchange::csv_line(row({number, node}, result.reactions[n]));
+      if (model.nodes[n].supported()) {
+        reactions += exchange::csv_line(row({number, node}, result.reactions[n]));
+      }
     }
     for (std::size_t m = 0; m < model.members.size(); ++m) {
       std::string member = std::to_string(model.members[m].at.record);

@@ -77,11 +77,19 @@ std::string case_heading(const JobAnalysis& analysis, const CaseResult& result) 
          (load_case.own_weight ? "included" : "ignored");
 }
 
+// A part of a case's results, its rows to come: its title, and the case's heading over the
+// column names.
+common::ListingSection case_part(const JobAnalysis& analysis, const CaseResult& result,
+                                 std::string_view title, std::string_view label,
+                                 const std::array<std::string_view, 6>& names) {
+  return {"Load case " + std::to_string(result.number) + " " + std::string(title) + ":",
+          {case_heading(analysis, result), column_heading(label, names)},
+          {}};
+}
+
 common::ListingSection displacements(const JobAnalysis& analysis, const CaseResult& result) {
-  common::ListingSection part{"Load case " + std::to_string(result.number) + " DISPLACEMENTS:",
-                              {case_heading(analysis, result),
-                               column_heading("   Node", {"ux", "uy", "uz", "rx", "ry", "rz"})},
-                              {}};
+  common::ListingSection part =
+      case_part(analysis, result, "DISPLACEMENTS", "   Node", {"ux", "uy", "uz", "rx", "ry", "rz"});
   std::array<std::size_t, 6> largest{};
   for (std::size_t d = 0; d < 6; ++d) {
     for (std::size_t n = 0; n < result.displacements.size(); ++n) {
@@ -102,15 +110,11 @@ common::ListingSection displacements(const JobAnalysis& analysis, const CaseResu
 }
 
 common::ListingSection reactions(const JobAnalysis& analysis, const CaseResult& result) {
-  common::ListingSection part{"Load case " + std::to_string(result.number) + " REACTIONS:",
-                              {case_heading(analysis, result),
-                               column_heading("   Node", {"fx", "fy", "fz", "mx", "my", "mz"})},
-                              {}};
+  common::ListingSection part =
+      case_part(analysis, result, "REACTIONS", "   Node", {"fx", "fy", "fz", "mx", "my", "mz"});
   for (std::size_t n = 0; n < analysis.model.nodes.size(); ++n) {
     const Node& node = analysis.model.nodes[n];
-    bool held = false;
-    for (bool h : node.held) held = held || h;
-    if (!held) continue;
+    if (!node.supported()) continue;
     std::string row = value_row(right(std::to_string(node.number), 7), result.reactions[n]);
     // A free direction has no reaction at all, not one of 0.
     for (std::size_t d = 0; d < 6; ++d) {
@@ -127,10 +131,8 @@ common::ListingSection reactions(const JobAnalysis& analysis, const CaseResult& 
 }
 
 common::ListingSection member_forces(const JobAnalysis& analysis, const CaseResult& result) {
-  common::ListingSection part{"Load case " + std::to_string(result.number) + " MEMBER FORCES:",
-                              {case_heading(analysis, result),
-                               column_heading("Member Node", {"N", "Vy", "Vz", "T", "My", "Mz"})},
-                              {}};
+  common::ListingSection part = case_part(analysis, result, "MEMBER FORCES", "Member Node",
+                                          {"N", "Vy", "Vz", "T", "My", "Mz"});
   for (std::size_t m = 0; m < analysis.model.members.size(); ++m) {
     const Member& member = analysis.model.members[m];
     const auto& nodes = analysis.model.nodes;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "jobcheck/job_files.h"
+#include "platform/joined_names.h"
 
 namespace analysis {
 namespace {
@@ -27,12 +28,9 @@ std::string node_label(const Node& node) {
 
 // "nodes 8, 9 and 12"
 std::string node_list(const FrameModel& model, const std::vector<int>& nodes) {
-  std::string text = nodes.size() == 1 ? "node " : "nodes ";
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    if (i > 0) text += i + 1 == nodes.size() ? " and " : ", ";
-    text += std::to_string(model.nodes[at(nodes[i])].number);
-  }
-  return text;
+  std::vector<std::string> numbers;
+  for (int node : nodes) numbers.push_back(std::to_string(model.nodes[at(node)].number));
+  return (nodes.size() == 1 ? "node " : "nodes ") + platform::joined(numbers);
 }
 
 std::string free_motion_text(const FrameModel& model, const FreeMotion& free) {
@@ -65,11 +63,7 @@ std::string held_axes_text(const std::vector<Eigen::Vector3d>& directions) {
   }
   if (axes.size() == directions.size()) {
     std::sort(axes.begin(), axes.end());
-    std::string text = "about " + axes[0];
-    for (std::size_t i = 1; i < axes.size(); ++i) {
-      text += (i + 1 == axes.size() ? " and " : ", ") + axes[i];
-    }
-    return text;
+    return "about " + platform::joined(axes);
   }
   if (directions.size() == 3) return "about every axis";
   return directions.size() == 1 ? "about the axis at right angles to its members"

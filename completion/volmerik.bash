@@ -1,6 +1,8 @@
 # bash completion for volmerik, the frame suite's menu: its options, the programs of --start,
-# the option digit, the load cases and PNG files of --analyze and --picture, and job files. A job need not exist as a file: beside *.JOB files, each
-# mesh, load or property file offers the job it belongs to (BRIDGE.MSH offers BRIDGE.JOB).
+# the option digit, the load cases of --analyze and --picture, the CSV folder of the one and
+# the PNG file of the other, and job files. A job need not exist as a file: beside *.JOB
+# files, each mesh, load or property file offers the job it belongs to (BRIDGE.MSH offers
+# BRIDGE.JOB).
 
 # The jobs and folders whose names begin with $1.
 _volmerik_jobs() {

@@ -194,10 +194,13 @@ std::optional<Job> one_job(const std::optional<std::vector<std::string>>& given)
   return read_job(*given);
 }
 
-// The digit of a load case, 1 to 8.
-std::optional<int> case_digit(const std::string& text) {
-  if (text.size() != 1 || text[0] < '1' || text[0] > '8') return std::nullopt;
-  return text[0] - '0';
+// --case N: the digit of a load case, 1 to 8.
+FormOption case_option(std::optional<int>& only_case) {
+  return {"--case", true, [&only_case](const std::string& value) {
+            if (value.size() != 1 || value[0] < '1' || value[0] > '8') return false;
+            only_case = value[0] - '0';
+            return true;
+          }};
 }
 
 // --reorder JOB [--seconds S] [--write].
@@ -220,16 +223,11 @@ int reorder(const std::vector<std::string>& arguments, std::ostream& output, std
 int analyse(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
   std::optional<int> only_case;
   std::string csv_folder;
-  std::optional<Job> job =
-      one_job(form_operands(arguments, {{"--case", true,
-                                         [&](const std::string& value) {
-                                           only_case = case_digit(value);
-                                           return only_case.has_value();
-                                         }},
-                                        {"--csv", true, [&](const std::string& value) {
-                                           csv_folder = value;
-                                           return true;
-                                         }}}));
+  std::optional<Job> job = one_job(form_operands(
+      arguments, {case_option(only_case), {"--csv", true, [&](const std::string& value) {
+                                             csv_folder = value;
+                                             return true;
+                                           }}}));
   if (!job) return usage(errors);
   return analyse_command(job->path, only_case, csv_folder, output, errors);
 }
@@ -247,11 +245,7 @@ int picture(const std::vector<std::string>& arguments, std::ostream& output, std
     };
   };
   std::optional<Job> job =
-      one_job(form_operands(arguments, {{"--case", true,
-                                         [&](const std::string& value) {
-                                           only_case = case_digit(value);
-                                           return only_case.has_value();
-                                         }},
+      one_job(form_operands(arguments, {case_option(only_case),
                                         {"--results", false, choose(PictureKind::results)},
                                         {"--moments", false, choose(PictureKind::moments)},
                                         {"--png", true, [&](const std::string& value) {
@@ -318,9 +312,7 @@ int volmerik(const std::vector<std::string>& arguments, ProgramStarter& programs
   }
   if (!arguments.empty() && arguments[0] == "--picture") return picture(arguments, output, errors);
   if (!arguments.empty() && arguments[0] == "--check") {
-    std::optional<std::vector<std::string>> given = operands(arguments, 1);
-    std::optional<Job> job;
-    if (given && given->size() == 1) job = read_job(*given);
+    std::optional<Job> job = one_job(operands(arguments, 1));
     if (!job) return usage(errors);
     return check_command(job->path, output, errors);
   }

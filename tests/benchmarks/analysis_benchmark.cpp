@@ -14,6 +14,7 @@
 #include "tarvelo/bandwidth/bandwidth.h"
 #include "tarvelo/reorder/reorder_search.h"
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/analysis_jobs.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/structures.h"
 #include "tests/support/temp_folder.h"
@@ -68,9 +69,8 @@ void analyse(benchmark::State& state, const std::filesystem::path& folder, int b
              bool read_each_time) {
   jobcheck::JobReadings read = jobcheck::read_job(folder, kBlock);
   for (auto _ : state) {
-    analysis::JobAnalysis solved =
-        read_each_time ? analysis::analyse_job(jobcheck::read_job(folder, kBlock), "LIMITS.JOB")
-                       : analysis::analyse_job(read, "LIMITS.JOB");
+    analysis::JobAnalysis solved = read_each_time ? test_support::analyse_in(folder, "LIMITS.JOB")
+                                                  : analysis::analyse_job(read, "LIMITS.JOB");
     if (solved.status() != 0) state.SkipWithError("the job at the limits does not solve");
     state.counters["bandwidth"] = bandwidth;
     state.counters["unknowns"] = solved.unknowns;

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "analysis/job_analysis.h"
-#include "common/launch_block.h"
-#include "jobcheck/job_files.h"
 #include "tests/support/analysis_jobs.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,13 +18,6 @@ using test_support::member_file_line;
 using test_support::member_load_line;
 using test_support::node_file_line;
 using test_support::node_load_line;
-
-JobAnalysis analyse(const AnalysisJob& job) {
-  test_support::TempFolder folder;
-  test_support::write_analysis_job(folder.path(), job);
-  common::LaunchBlock block = *common::LaunchBlock::build(" 0", "BRIDGE.JOB");
-  return analysis::analyse_job(jobcheck::read_job(folder.path(), block), "BRIDGE.JOB");
-}
 
 // The values every job below is made of.
 constexpr double kE = 2.1e8, kG = 8.1e7, kIyy = 2e-5, kIzz = 5e-5, kJ = 3e-5, kArea = 0.01;
@@ -193,7 +183,7 @@ std::vector<ClosedForm> closed_forms() {
 
 TEST(AnalysisClosedForms, EachResultToItsClosedForm) {
   for (const ClosedForm& form : closed_forms()) {
-    JobAnalysis solved = analyse(form.job);
+    JobAnalysis solved = test_support::write_and_analyse(form.job);
     ASSERT_EQ(solved.status(), 0) << form.what << ": "
                                   << (solved.screening.reasons.empty()
                                           ? ""

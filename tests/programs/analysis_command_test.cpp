@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -13,7 +12,6 @@
 #include "analysis/result_report.h"
 #include "launcher/analyse_command.h"
 #include "launcher/check_command.h"
-#include "tests/benchmarks/job_at_limits.h"
 #include "tests/support/analysis_jobs.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
@@ -256,9 +254,7 @@ TEST(AnalysisCommand, TheCsvFilesHoldEveryValueAsTheSameDouble) {
   Analysed analysed = analyse(folder, std::nullopt, (folder.path() / "out").string());
   ASSERT_EQ(analysed.status, 0) << analysed.errors;
 
-  common::LaunchBlock block = *common::LaunchBlock::build(" 0", "BRIDGE.JOB");
-  analysis::JobAnalysis solved =
-      analysis::analyse_job(jobcheck::read_job(folder.path(), block), "BRIDGE.JOB");
+  analysis::JobAnalysis solved = test_support::analyse_in(folder.path());
   auto displacements = csv_rows(folder.path() / "out" / "displacements.csv");
   auto reactions = csv_rows(folder.path() / "out" / "reactions.csv");
   auto forces = csv_rows(folder.path() / "out" / "member_forces.csv");
@@ -354,9 +350,7 @@ TEST(AnalysisCommand, AReportThatCannotBeWrittenIsStatus2) {
 // Every line of the report fits the 80 columns of the report frame, and the first part, the
 // conventions under the summary, fills no more than one screen page.
 TEST(AnalysisReport, FitsTheReportFrame) {
-  common::LaunchBlock block = *common::LaunchBlock::build(" 0", "PORTAL.JOB");
-  analysis::JobAnalysis solved = analysis::analyse_job(
-      jobcheck::read_job(std::filesystem::path(SUITE_EXAMPLES), block), "PORTAL.JOB");
+  analysis::JobAnalysis solved = test_support::analyse_in(SUITE_EXAMPLES, "PORTAL.JOB");
   ASSERT_EQ(solved.status(), 0);
   common::SectionedListing report = analysis::result_report(solved);
   ASSERT_GE(report.sections.size(), 7u);

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "analysis/job_analysis.h"
-#include "common/launch_block.h"
-#include "jobcheck/job_files.h"
 #include "tests/benchmarks/job_at_limits.h"
+#include "tests/support/analysis_jobs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -60,9 +59,7 @@ std::array<double, 6> applied(int c) {
 TEST(AnalysisAtTheLimits, TheReactionsHoldTheLoadsInEveryCase) {
   test_support::TempFolder folder;
   benchmarks::write_job_at_limits(folder.path());
-  common::LaunchBlock block = *common::LaunchBlock::build(" 0", "LIMITS.JOB");
-  analysis::JobAnalysis solved =
-      analysis::analyse_job(jobcheck::read_job(folder.path(), block), "LIMITS.JOB");
+  analysis::JobAnalysis solved = test_support::analyse_in(folder.path(), "LIMITS.JOB");
   ASSERT_EQ(solved.status(), 0);
   ASSERT_EQ(solved.results.size(), 8u);
   EXPECT_EQ(solved.unknowns, (128 - 16) * 6);

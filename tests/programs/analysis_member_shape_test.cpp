@@ -13,8 +13,6 @@
 #include "analysis/job_analysis.h"
 #include "analysis/member_shape.h"
 #include "analysis/result_picture.h"
-#include "common/launch_block.h"
-#include "jobcheck/job_files.h"
 #include "tests/support/analysis_jobs.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/temp_folder.h"
@@ -27,17 +25,6 @@ using test_support::member_file_line;
 using test_support::member_load_line;
 using test_support::node_file_line;
 using test_support::node_load_line;
-
-JobAnalysis analyse_in(const std::filesystem::path& folder, const std::string& job = "BRIDGE.JOB") {
-  common::LaunchBlock block = *common::LaunchBlock::build(" 0", job);
-  return analysis::analyse_job(jobcheck::read_job(folder, block), job);
-}
-
-JobAnalysis analyse(const AnalysisJob& job) {
-  test_support::TempFolder folder;
-  test_support::write_analysis_job(folder.path(), job);
-  return analyse_in(folder.path());
-}
 
 // The beam below is 4 long along x; bending in the vertical plane takes Iyy, or Izz when the
 // member is rolled through 90 degrees.
@@ -115,7 +102,7 @@ std::vector<BeamCurve> beam_curves() {
 TEST(MemberShape, TheDrawnPointsLieOnTheBeamTheoryCurves) {
   for (const BeamCurve& c : beam_curves()) {
     SCOPED_TRACE(c.what);
-    JobAnalysis solved = analyse(c.job);
+    JobAnalysis solved = test_support::write_and_analyse(c.job);
     ASSERT_EQ(solved.status(), 0) << (solved.screening.reasons.empty()
                                           ? ""
                                           : solved.screening.reasons[0].message);
@@ -152,7 +139,7 @@ TEST(MemberShape, TheDrawnPointsLieOnTheBeamTheoryCurves) {
 TEST(MemberShape, AtItsEndsAMemberMeetsItsNodesAndItsEndForces) {
   test_support::TempFolder folder;
   test_support::copy_example_job(folder.path(), "HALL", "HALL");
-  JobAnalysis solved = analyse_in(folder.path(), "HALL.JOB");
+  JobAnalysis solved = test_support::analyse_in(folder.path(), "HALL.JOB");
   ASSERT_EQ(solved.status(), 0);
   const analysis::FrameModel& model = solved.model;
   std::vector<analysis::MemberStiffness> members = analysis::member_stiffnesses(model);

@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "common/launch_block.h"
+#include "jobcheck/job_files.h"
+#include "tests/support/temp_folder.h"
+
 namespace test_support {
 namespace {
 
@@ -51,6 +55,17 @@ void write_analysis_job(const std::filesystem::path& folder, const AnalysisJob& 
     loads.insert(loads.end(), c.member_loads.begin(), c.member_loads.end());
   }
   put(folder / "BRIDGE.LDS", loads);
+}
+
+analysis::JobAnalysis analyse_in(const std::filesystem::path& folder, const std::string& job_name) {
+  common::LaunchBlock block = *common::LaunchBlock::build(" 0", job_name);
+  return analysis::analyse_job(jobcheck::read_job(folder, block), job_name);
+}
+
+analysis::JobAnalysis write_and_analyse(const AnalysisJob& job) {
+  TempFolder folder;
+  write_analysis_job(folder.path(), job);
+  return analyse_in(folder.path());
 }
 
 }  // namespace test_support

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/job_analysis.h"
 #include "tests/support/mesh_file_lines.h"
 
 // Small jobs for the analysis, written as the three programs write their files, each line
-// built from its field texts by hand.
+// built from its field texts by hand, and analysed.
 namespace test_support {
 
 // A property file line: the name, a comma, then density, Young's and shear modulus, area,
@@ -39,5 +40,13 @@ struct AnalysisJob {
 
 // BRIDGE.MSH, BRIDGE.LDS and BRIDGE.PRP of the job in the folder.
 void write_analysis_job(const std::filesystem::path& folder, const AnalysisJob& job);
+
+// The job of that name in the folder analysed, its files read as volmerik --analyze reads
+// them.
+analysis::JobAnalysis analyse_in(const std::filesystem::path& folder,
+                                 const std::string& job_name = "BRIDGE.JOB");
+
+// The job written into a folder of its own and analysed there.
+analysis::JobAnalysis write_and_analyse(const AnalysisJob& job);
 
 }  // namespace test_support
