@@ -41,7 +41,6 @@ std::map<int, int> node_indices(const FrameModel& model) {
 FrameModel structure_model(const jobcheck::JobReadings& job) {
   FrameModel model;
   const tarvelo::MeshRecords& mesh = job.mesh.mesh;
-  const common::RecordKind& node_kind = tarvelo::node_kind();
   for (int n = 1; n <= mesh.nodes.count(); ++n) {
     const common::RecordLine& line = mesh.nodes.record(n);
     Node node;
@@ -49,8 +48,9 @@ FrameModel structure_model(const jobcheck::JobReadings& job) {
     node.at = {n, job.mesh.file.line_of("node", n)};
     tarvelo::NodePosition p = tarvelo::node_position(line);
     node.position = Eigen::Vector3d(p.x, p.y, p.z);
-    for (int d = 0; d < kDirections; ++d) {
-      node.held[static_cast<std::size_t>(d)] = value(line, node_kind, 4 + d) != 0;
+    static_assert(tarvelo::node_field::kRestraints.size() == kDirections);
+    for (std::size_t d = 0; d < tarvelo::node_field::kRestraints.size(); ++d) {
+      node.held[d] = common::field_number(line, tarvelo::node_field::kRestraints[d]) != 0;
     }
     model.nodes.push_back(node);
   }
@@ -61,7 +61,6 @@ FrameModel structure_model(const jobcheck::JobReadings& job) {
     const common::RecordLine& line = properties.record(i);
     sections[common::field_get(line, quendol::property_field::kName)] = section_of(line);
   }
-  const common::RecordKind& member_kind = tarvelo::member_kind();
   for (int m = 1; m <= mesh.members.count(); ++m) {
     const common::RecordLine& line = mesh.members.record(m);
     Member member;
@@ -70,7 +69,7 @@ FrameModel structure_model(const jobcheck::JobReadings& job) {
     member.end = nodes.at(whole(line, tarvelo::member_field::kEnd));
     member.begin_hinged = common::field_number(line, tarvelo::member_field::kBeginFixity) <= 0;
     member.end_hinged = common::field_number(line, tarvelo::member_field::kEndFixity) <= 0;
-    member.roll_degrees = value(line, member_kind, 4);
+    member.roll_degrees = common::field_number(line, tarvelo::member_field::kRoll);
     member.section = sections.at(common::field_get(line, tarvelo::member_field::kType));
     model.members.push_back(member);
   }
@@ -87,8 +86,6 @@ void add_load_cases(FrameModel& model, const jobcheck::JobReadings& job) {
   }
   const briskan::LoadCaseSet& cases = job.loads.cases;
   const jobcheck::FileReading& file = job.loads.file;
-  const common::RecordKind& node_load_kind = briskan::node_load_kind();
-  const common::RecordKind& member_load_kind = briskan::member_load_kind();
   for (int c = 1; c <= cases.case_count(); ++c) {
     const briskan::LoadCase& slot = cases.slot(c);
     LoadCase load_case;
@@ -99,8 +96,8 @@ void add_load_cases(FrameModel& model, const jobcheck::JobReadings& job) {
       NodeLoad load;
       load.at = {j, file.line_of(jobcheck::node_load_kind(c), j)};
       load.node = nodes.at(whole(line, briskan::node_load_field::kNode));
-      for (int d = 0; d < kDirections; ++d) {
-        load.values[static_cast<std::size_t>(d)] = value(line, node_load_kind, 1 + d);
+      for (std::size_t d = 0; d < briskan::node_load_field::kValues.size(); ++d) {
+        load.values[d] = common::field_number(line, briskan::node_load_field::kValues[d]);
       }
       load_case.node_loads.push_back(load);
     }
@@ -110,8 +107,9 @@ void add_load_cases(FrameModel& model, const jobcheck::JobReadings& job) {
       load.at = {j, file.line_of(jobcheck::member_load_kind(c), j)};
       load.member = members.at({whole(line, briskan::member_load_field::kBegin),
                                 whole(line, briskan::member_load_field::kEnd)});
-      load.begin_intensity = value(line, member_load_kind, 2);
-      load.end_intensity = value(line, member_load_kind, 3);
+      load.begin_intensity =
+          common::field_number(line, briskan::member_load_field::kBeginIntensity);
+      load.end_intensity = common::field_number(line, briskan::member_load_field::kEndIntensity);
       std::string_view code = common::field_get(line, briskan::member_load_field::kDirection);
       load.axis = code[0] - 'X';
       load.measure = code[1] == 'A'   ? LoadMeasure::actual

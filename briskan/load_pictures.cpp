@@ -8,14 +8,6 @@
 namespace briskan {
 namespace {
 
-constexpr int kFirstNodeValue = 1;  // of the node load kind, after the node
-constexpr int kBeginIntensity = 2;  // of the member load kind, after the two nodes
-constexpr int kEndIntensity = 3;
-
-double value(const common::RecordLine& line, const common::RecordKind& kind, int field) {
-  return common::field_number(line, kind.fields[static_cast<std::size_t>(field)]);
-}
-
 // The place of the first member record from the one node number to the other.
 std::optional<int> member_place(const tarvelo::MeshRecords& mesh, double begin, double end) {
   int place = 0;
@@ -31,7 +23,6 @@ std::optional<int> member_place(const tarvelo::MeshRecords& mesh, double begin, 
 
 void add_node_loads(picture::CaseLoads& picture, const LoadCase& load_case,
                     const tarvelo::MeshRecords& mesh) {
-  const common::RecordKind& kind = node_load_kind();
   for (const common::RecordLine& line : load_case.node_loads.records()) {
     int node = tarvelo::find_node(mesh.nodes, common::field_number(line, node_load_field::kNode));
     if (node == 0) {
@@ -39,8 +30,9 @@ void add_node_loads(picture::CaseLoads& picture, const LoadCase& load_case,
       continue;
     }
     picture::NodeLoad load{node - 1, {}};
-    for (int d = 0; d < picture::kDirections; ++d) {
-      load.values[static_cast<std::size_t>(d)] = value(line, kind, kFirstNodeValue + d);
+    static_assert(node_load_field::kValues.size() == picture::kDirections);
+    for (std::size_t d = 0; d < node_load_field::kValues.size(); ++d) {
+      load.values[d] = common::field_number(line, node_load_field::kValues[d]);
     }
     picture.node_loads.push_back(load);
   }
@@ -48,7 +40,6 @@ void add_node_loads(picture::CaseLoads& picture, const LoadCase& load_case,
 
 void add_member_loads(picture::CaseLoads& picture, const LoadCase& load_case,
                       const tarvelo::MeshRecords& mesh, const picture::Structure& structure) {
-  const common::RecordKind& kind = member_load_kind();
   for (const common::RecordLine& line : load_case.member_loads.records()) {
     std::string_view code = common::field_get(line, member_load_field::kDirection);
     std::optional<int> member =
@@ -59,9 +50,10 @@ void add_member_loads(picture::CaseLoads& picture, const LoadCase& load_case,
       ++picture.unplaced;
       continue;
     }
-    picture.member_loads.push_back({*member, value(line, kind, kBeginIntensity),
-                                    value(line, kind, kEndIntensity), code[0] - 'X',
-                                    code[1] == 'L'});
+    picture.member_loads.push_back({*member,
+                                    common::field_number(line, member_load_field::kBeginIntensity),
+                                    common::field_number(line, member_load_field::kEndIntensity),
+                                    code[0] - 'X', code[1] == 'L'});
   }
 }
 

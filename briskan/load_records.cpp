@@ -4,20 +4,11 @@
 #include <array>
 
 namespace briskan {
-namespace {
-
-using common::FieldKind;
-using common::FieldTriple;
-
-FieldTriple value(int column) {
-  return FieldTriple{FieldKind::real, 11, column};
-}
-
-}  // namespace
-
 const common::RecordKind& node_load_kind() {
   static const common::RecordKind kind{
-      {node_load_field::kNode, value(9), value(21), value(33), value(45), value(57), value(69)},
+      {node_load_field::kNode, node_load_field::kValues[0], node_load_field::kValues[1],
+       node_load_field::kValues[2], node_load_field::kValues[3], node_load_field::kValues[4],
+       node_load_field::kValues[5]},
       {"  Node       _____applied Forces______           _____applied Moments_____",
        " Number      x           y           z           x           y           z",
        "  ###   +#.####E+## +#.####E+## +#.####E+## +#.####E+## +#.####E+## +#.####E+##", " "}};
@@ -26,8 +17,8 @@ const common::RecordKind& node_load_kind() {
 
 const common::RecordKind& member_load_kind() {
   static const common::RecordKind kind{
-      {member_load_field::kBegin, member_load_field::kEnd, value(9), value(21),
-       member_load_field::kDirection},
+      {member_load_field::kBegin, member_load_field::kEnd, member_load_field::kBeginIntensity,
+       member_load_field::kEndIntensity, member_load_field::kDirection},
       {"Member         Linearly             XA,YA,ZA  A = Actual length",
        " Nodes     Distributed Load         XP,YP,ZP  P = Projected length",
        "beg-end     beg    -    end      or XL,YL,ZL  L = Local coordinates",

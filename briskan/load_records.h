@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "common/file_layout.h"
@@ -14,11 +15,22 @@ inline constexpr int kMemberLoadLimit = 128;
 // The fields the program reads itself; the others it only carries.
 namespace node_load_field {
 inline constexpr common::FieldTriple kNode{common::FieldKind::whole, 3, 3, true};
+// The forces in x, y and z, then the moments about x, y and z.
+inline constexpr std::array<common::FieldTriple, 6> kValues{{
+    {common::FieldKind::real, 11, 9},
+    {common::FieldKind::real, 11, 21},
+    {common::FieldKind::real, 11, 33},
+    {common::FieldKind::real, 11, 45},
+    {common::FieldKind::real, 11, 57},
+    {common::FieldKind::real, 11, 69},
+}};
 }  // namespace node_load_field
 
 namespace member_load_field {
 inline constexpr common::FieldTriple kBegin{common::FieldKind::whole, 3, 1, true};
 inline constexpr common::FieldTriple kEnd{common::FieldKind::whole, 3, 5, true};
+inline constexpr common::FieldTriple kBeginIntensity{common::FieldKind::real, 11, 9};
+inline constexpr common::FieldTriple kEndIntensity{common::FieldKind::real, 11, 21};
 inline constexpr common::FieldTriple kDirection{common::FieldKind::code, 2, 40};
 }  // namespace member_load_field
 
