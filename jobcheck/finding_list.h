@@ -38,7 +38,6 @@ class FindingList {
   // The other list's findings after these; those it left out stay left out.
   void append(const FindingList& findings);
 
-  const std::vector<Finding>& shown() const { return shown_; }
   std::vector<Finding>::const_iterator begin() const { return shown_.begin(); }
   std::vector<Finding>::const_iterator end() const { return shown_.end(); }
   std::size_t left_out() const { return screenful_.left_out(); }

@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text/blanks.h"
+#include "platform/joined_names.h"
 #include "quendol/property_records.h"
 
 namespace jobcheck {
@@ -25,11 +27,9 @@ bool is_blank_name(std::string_view name) {
 
 // "members 12, 15 and 20".
 std::string member_list(const std::vector<int>& members) {
-  std::string text = "members " + std::to_string(members.front());
-  for (std::size_t i = 1; i < members.size(); ++i) {
-    text += (i + 1 == members.size() ? " and " : ", ") + std::to_string(members[i]);
-  }
-  return text;
+  std::vector<std::string> numbers;
+  for (int member : members) numbers.push_back(std::to_string(member));
+  return "members " + platform::joined(numbers);
 }
 
 }  // namespace

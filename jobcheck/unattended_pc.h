@@ -14,9 +14,8 @@
 namespace jobcheck {
 
 // The PC the job check runs a program's reader on: nobody at its keyboard, a clock that
-// jumps over every hold, the files of the job's folder, each
-// line read counted, and a display that answers no question about itself. It writes no file
-// unless it is made to.
+// jumps over every hold, the files of the job's folder, each line read counted, and a display
+// that answers no question about itself. It writes no file unless it is made to.
 class UnattendedPc : public platform::Keyboard,
                      public platform::Clock,
                      public platform::Disk,

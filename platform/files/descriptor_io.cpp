@@ -50,11 +50,7 @@ int remove_own_name(const std::filesystem::path& path, int fd) {
 }
 
 int remove_own_name(const std::filesystem::path& path, const struct stat& file) {
-  return remove_own_name_at(AT_FDCWD, path.string(), file);
-}
-
-int remove_own_name_at(int folder_fd, const std::string& name, const struct stat& file) {
-  return remove_own_names_at(folder_fd, {name}, file);
+  return remove_own_names_at(AT_FDCWD, {path.string()}, file);
 }
 
 int remove_own_names_at(int folder_fd, const std::vector<std::string>& names,

@@ -28,9 +28,8 @@ int sync_folder_of(const std::filesystem::path& path);
 int remove_own_name(const std::filesystem::path& path, const struct stat& file);
 // The same for the file of the descriptor.
 int remove_own_name(const std::filesystem::path& path, int fd);
-// The same for a name in the folder open as folder_fd (AT_FDCWD for a path).
-int remove_own_name_at(int folder_fd, const std::string& name, const struct stat& file);
-// The same for each of the names, in one folder, made durable together.
+// The same for each of the names in the folder open as folder_fd (AT_FDCWD for paths), made
+// durable together.
 int remove_own_names_at(int folder_fd, const std::vector<std::string>& names,
                         const struct stat& file);
 // The names of the folder open as folder_fd on the disk, or of the folder of the path for

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/files/file_failure.h"
+#include "platform/failure.h"
 #include "platform/files/file_input.h"
 #include "platform/files/file_output.h"
 #include "platform/files/link_target.h"

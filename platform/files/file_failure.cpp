@@ -20,6 +20,20 @@ Failure locked_failure(const std::filesystem::path& path, std::string& detail) {
   return failure::kPermissionDenied;
 }
 
+Failure journal_failure(const std::filesystem::path& target, int error_number,
+                        const std::string& taken, std::string& detail) {
+  if (error_number == EEXIST) {
+    detail = taken + " is in the way of the save: move it elsewhere";
+    return failure::kPermissionDenied;
+  }
+  Failure failed = failure_from_errno(error_number);
+  if (failed == failure::kPermissionDenied) {
+    detail = "The folder takes no new file, so " + target.filename().string() +
+             " cannot be saved safely";
+  }
+  return failed;
+}
+
 Failure undo_failure(const std::filesystem::path& path, int error_number, std::string& detail) {
   if (error_number == EWOULDBLOCK) return locked_failure(path, detail);
   detail = "A save of " + path.filename().string() +

@@ -15,6 +15,12 @@ Failure file_failure(const std::filesystem::path& path, int error_number);
 // now, with why in detail.
 Failure locked_failure(const std::filesystem::path& path, std::string& detail);
 
+// A journal that the save of the target needs could not be made, for the error number: its
+// name is taken (EEXIST) by what taken names, or the folder takes no new file. The code, and
+// why in detail.
+Failure journal_failure(const std::filesystem::path& target, int error_number,
+                        const std::string& taken, std::string& detail);
+
 // A save of the file that a kill cut short could not be undone, for the error number: the
 // code, and why in detail.
 Failure undo_failure(const std::filesystem::path& path, int error_number, std::string& detail);

@@ -81,6 +81,9 @@ FoundJournal& FoundJournal::operator=(FoundJournal&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// The user's name: "nobody", or "user 1234" for a number without a name.
 std::string user_name(uid_t user) {
   std::vector<char> buffer(16384);
   passwd entry{};
@@ -90,8 +93,6 @@ std::string user_name(uid_t user) {
   }
   return "user " + std::to_string(user);
 }
-
-namespace {
 
 Verdict look(const JournalCandidate& candidate, const JournalQuery& query, FoundJournal& found,
              std::string& words) {

@@ -67,7 +67,4 @@ Verdict look_at_journal(const JournalCandidate& candidate, const JournalQuery& q
                         FoundJournal& found, std::string& words,
                         Looking looking = Looking::by_name);
 
-// The user's name: "nobody", or "user 1234" for a number without a name.
-std::string user_name(uid_t user);
-
 }  // namespace platform

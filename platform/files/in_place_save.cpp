@@ -82,10 +82,6 @@ class InPlaceSave : public FileSave {
   int fd_;
 };
 
-std::string name_of(const fs::path& path) {
-  return path.filename().string();
-}
-
 // Where no folder of the user's own takes the journal, it goes beside the file: the folder
 // must take it, and nothing may have its name.
 Failure journal_beside(const fs::path& target, std::string& detail) {
@@ -93,17 +89,14 @@ Failure journal_beside(const fs::path& target, std::string& detail) {
   struct stat status {};
   fs::path journal = journal_path(target);
   if (::lstat(journal.c_str(), &status) == 0) {
-    detail = name_of(journal) + " is in the way of the save: move it elsewhere";
-    return failure::kPermissionDenied;
+    return journal_failure(target, EEXIST, journal.filename().string(), detail);
   }
   fs::path folder = target.parent_path();
-  if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0) {
-    Failure failed = failure_from_errno(errno);
-    if (failed != failure::kPermissionDenied) return failed;
-    detail = "The folder takes no new file, so " + name_of(target) + " cannot be saved safely";
-    return failed;
+  if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) == 0) {
+    return failure::kNone;
   }
-  return failure::kNone;
+  int error = errno;
+  return journal_failure(target, error, "", detail);
 }
 
 // The file locked, and its old bytes read.

@@ -21,10 +21,11 @@ void add_name(std::vector<std::string>& names, std::string name) {
   if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
 }
 
-// Every name of the file that is there goes again.
-void remove_names(const JournalNames& names, int fd) {
+// Every name of the journal's file that is there goes. 0 or the error.
+int remove_names(const JournalNames& names, int fd) {
   struct stat status {};
-  if (::fstat(fd, &status) == 0) remove_own_names_at(names.folder(), names.names, status);
+  if (::fstat(fd, &status) != 0) return errno;
+  return remove_own_names_at(names.folder(), names.names, status);
 }
 
 // The journal's file under its first name, or unnamed; -1 with errno.
@@ -110,9 +111,7 @@ RollbackJournal::~RollbackJournal() {
 }
 
 int RollbackJournal::remove() {
-  struct stat status {};
-  if (::fstat(fd_, &status) != 0) return errno;
-  return remove_own_names_at(names_.folder(), names_.names, status);
+  return remove_names(names_, fd_);
 }
 
 }  // namespace platform

@@ -23,14 +23,8 @@ CommitOutcome failed_at(std::size_t save, Failure failure) {
 
 // Why a journal that the saves need could not be made.
 CommitOutcome refused(const FileSave& save, int error, const std::string& taken) {
-  CommitOutcome outcome = failed_at(0, failure_from_errno(error));
-  std::string name = save.target().filename().string();
-  if (error == EEXIST) {
-    outcome.failure = failure::kPermissionDenied;
-    outcome.detail = taken + " is in the way of the save: move it elsewhere";
-  } else if (outcome.failure == failure::kPermissionDenied) {
-    outcome.detail = "The folder takes no new file, so " + name + " cannot be saved safely";
-  }
+  CommitOutcome outcome;
+  outcome.failure = journal_failure(save.target(), error, taken, outcome.detail);
   return outcome;
 }
 

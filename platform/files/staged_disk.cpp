@@ -1,7 +1,5 @@
 #include "platform/files/staged_disk.h"
 
-#include <algorithm>
-
 #include "platform/files/save_commit.h"
 
 namespace platform {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/example_jobs.h"
 #include "tests/support/killed_save.h"
+#include "tests/support/own_journals.h"
 #include "tests/support/real_faults.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,11 +30,6 @@ using test_support::kNobody;
 using test_support::put_bytes;
 
 constexpr uid_t kVictim = 4242;
-
-// The victim's program or check, with no folder of the victim's own for journals.
-void without_own_folder() {
-  ::setenv("XDG_STATE_HOME", "/dev/null/state", 1);
-}
 
 class PlantedJournal : public ::testing::Test {
  protected:
@@ -53,7 +48,7 @@ class PlantedJournal : public ::testing::Test {
     // The victim's own journals of a save of the load file and of another file, each cut
     // short between two writes, kept beside them.
     ASSERT_EQ(as_victim([&](std::string&) {
-                without_own_folder();
+                test_support::NoOwnJournalFolder no_own_folder;
                 put_bytes(file("OTHER.LDS"), old_loads);
                 fs::create_hard_link(file("OTHER.LDS"), file("OTHER-COPY.LDS"));
                 fs::create_hard_link(file("PORTAL.LDS"), file("COPY.LDS"));
@@ -189,7 +184,7 @@ TEST_F(PlantedJournal, OnlyTheFilesOwnJournalIsUsedAndAnyOtherIsNamedWithItsOwne
     }
     // Where the save would keep its journal beside the file, the planted one is in its way.
     test_support::UserRun saved = as_victim([&](std::string& said) {
-      without_own_folder();
+      test_support::NoOwnJournalFolder no_own_folder;
       platform::FileDisk disk(folder.path());
       platform::Failure failed = test_support::save(disk, "PORTAL.LDS", old_loads);
       said = disk.take_failure_detail();

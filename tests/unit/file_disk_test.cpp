@@ -24,6 +24,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/own_journals.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -46,11 +47,7 @@ int in_child(const std::function<int()>& part) {
 
 // The same, as the user nobody; its exit status.
 int as_nobody(const std::function<int()>& part) {
-  int status = in_child([&] {
-    if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) return 99;
-    return part();
-  });
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+  return test_support::as_user(test_support::kNobody, [&](std::string&) { return part(); }).status;
 }
 
 class FileDiskTest : public ::testing::Test {
@@ -256,7 +253,7 @@ TEST_F(NobodyTest, AWritableFileInAFolderThatTakesNoNewFileIsSavedInPlace) {
   test_support::TempFolder home;
   fs::path state = home.path() / "state";
   fs::create_directory(state);
-  ASSERT_EQ(::chown(state.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(state.c_str(), test_support::kNobody, test_support::kNobody), 0);
   fs::permissions(home.path(), fs::perms(0755));
   put_bytes(file("BRIDGE.PRP"), "root's\r\n");
   fs::permissions(file("BRIDGE.PRP"), fs::perms(0666));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ TEST(FindingList, ShowsAScreenfulOfFindingsOnLinesAndTellsHowManyMore) {
     for (int line = 1; line <= each.on_lines; ++line) list.push_back(on_line(line));
     EXPECT_EQ(finding_texts(list, ""), each.texts) << each.what;
     EXPECT_EQ(list.size(), static_cast<std::size_t>(each.on_lines)) << each.what;
-    EXPECT_LE(list.shown().size(), kScreenfulOfFindings) << each.what;
+    EXPECT_LE(static_cast<std::size_t>(std::distance(list.begin(), list.end())),
+              kScreenfulOfFindings)
+        << each.what;
   }
 }
 
@@ -80,7 +83,7 @@ TEST(FindingList, TheSumAndTheStatusCountEveryFinding) {
   for (int line = 1; line <= 30; ++line) notes.push_back(on_line(line, Severity::note));
   EXPECT_EQ(exit_status(notes), 0);
   notes.push_back(on_line(31));
-  EXPECT_EQ(notes.shown().size(), 20u);
+  EXPECT_EQ(std::distance(notes.begin(), notes.end()), 20);
   EXPECT_EQ(exit_status(notes), 1);
   EXPECT_EQ(findings_summary(notes), "1 fault and 30 notes");
 

@@ -2,7 +2,6 @@
 // (or beside the file where there is none): a save killed between its writes is undone by
 // the next one who opens the file, and only a whole journal of the file's own is ever
 // applied.
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "tests/support/disk_files.h"
 #include "tests/support/killed_save.h"
 #include "tests/support/own_journals.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -304,7 +304,6 @@ TEST_F(InPlaceSaveTest, AJournalWhoseFileWasReplacedSinceIsToldOfAndNotInTheWay)
 // read it, is taken back whether or not it was made without a name, and the save refused.
 TEST_F(InPlaceSaveTest, AJournalThatCannotBeMadeDurableIsTakenBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root, to become another user";
-  const uid_t nobody = 65534;
   fs::permissions(folder.path(), static_cast<fs::perms>(0711));
   fs::path shared = folder.path() / "shared";
   fs::create_directory(shared);
@@ -314,20 +313,13 @@ TEST_F(InPlaceSaveTest, AJournalThatCannotBeMadeDurableIsTakenBack) {
   fs::permissions(shared, static_cast<fs::perms>(0733));
   for (bool unnamed : {true, false}) {
     SCOPED_TRACE(unnamed ? "unnamed" : "named");
-    pid_t child = ::fork();
-    if (child == 0) {
-      // The descriptors of its own in /proc stay the user's, to name an unnamed file by. The
-      // state folder is root's: the journal goes beside the file.
-      if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 ||
-          ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) != 0) {
-        _exit(98);
-      }
-      FileDisk as_nobody(shared, test_support::saving_by_name(!unnamed));
-      _exit(test_support::save(as_nobody, "BRIDGE.PRP", kLong) == failure::kNone ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    // The state folder is root's: the journal goes beside the file.
+    int status =
+        test_support::as_user(test_support::kNobody, [&](std::string&) {
+          FileDisk as_nobody(shared, test_support::saving_by_name(!unnamed));
+          return test_support::save(as_nobody, "BRIDGE.PRP", kLong) == failure::kNone ? 0 : 1;
+        }).status;
+    EXPECT_EQ(status, 1);
     EXPECT_EQ(names_in(shared), (std::vector<std::string>{"BRIDGE.PRP", "COPY.PRP"}));
     EXPECT_EQ(file_bytes(shared / "BRIDGE.PRP"), kShort);
   }
