@@ -19,7 +19,7 @@ std::string counted(std::size_t count, std::string_view word) {
 
 std::string findings_summary(const FindingList& findings) {
   std::size_t notes = findings.count(Severity::note);
-  std::size_t faults = findings.size() - notes;
+  std::size_t faults = findings.total() - notes;
   std::string summary = faults == 0 ? "no faults" : counted(faults, "fault");
   if (notes > 0) summary += " and " + counted(notes, "note");
   return summary;

@@ -41,9 +41,9 @@ class FindingList {
   std::vector<Finding>::const_iterator begin() const { return shown_.begin(); }
   std::vector<Finding>::const_iterator end() const { return shown_.end(); }
   std::size_t left_out() const { return screenful_.left_out(); }
-  // Shown and left out.
-  std::size_t size() const { return shown_.size() + left_out(); }
-  bool empty() const { return size() == 0; }
+  // Every finding, shown and left out; its begin() and end() walk the shown ones alone.
+  std::size_t total() const { return shown_.size() + left_out(); }
+  bool empty() const { return total() == 0; }
   std::size_t count(Severity severity) const { return counts_[static_cast<std::size_t>(severity)]; }
 
  private:

@@ -54,7 +54,7 @@ TEST(FindingList, ShowsAScreenfulOfFindingsOnLinesAndTellsHowManyMore) {
     FindingList list;
     for (int line = 1; line <= each.on_lines; ++line) list.push_back(on_line(line));
     EXPECT_EQ(finding_texts(list, ""), each.texts) << each.what;
-    EXPECT_EQ(list.size(), static_cast<std::size_t>(each.on_lines)) << each.what;
+    EXPECT_EQ(list.total(), static_cast<std::size_t>(each.on_lines)) << each.what;
     EXPECT_LE(static_cast<std::size_t>(std::distance(list.begin(), list.end())),
               kScreenfulOfFindings)
         << each.what;
