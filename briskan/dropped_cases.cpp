@@ -1,6 +1,10 @@
 #include "briskan/dropped_cases.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/joined_names.h"
 
 namespace briskan {
 namespace {
@@ -21,12 +25,7 @@ std::string number_list(const std::vector<int>& numbers) {
     runs.push_back(run);
     i = last + 1;
   }
-  std::string text;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) text += i + 1 == runs.size() ? " and " : ", ";
-    text += runs[i];
-  }
-  return text;
+  return platform::joined(runs);
 }
 
 // "case 3 is now 2" or "cases 3 to 4 are now 2 to 3".
