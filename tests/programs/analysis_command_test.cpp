@@ -15,6 +15,7 @@
 #include "tests/support/analysis_jobs.h"
 #include "tests/support/disk_files.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/volmerik_run.h"
 
 namespace {
 
@@ -369,6 +370,28 @@ TEST(AnalysisReport, ValuesInTenCharacters) {
       {0, "         0"},       {1.23456e-3, " 1.235E-03"}, {-1.23456e-3, "-1.235E-03"},
       {98765.4, " 9.877E+04"}, {-1e100, "-1.00E+100"},     {5e-324, " 4.94E-324"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(analysis::result_number(value), text);
+}
+
+using test_support::Ran;
+using test_support::run_volmerik;
+
+// The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves
+// and 2.4 x 5 / 2 on each of two columns along x; suction .9 and .6 normal to the rafters,
+// each (6, 1.5) long, (-1.5, 6) x .9 twice and (1.5, 6) x .6 twice.
+TEST(AnalysisCommand, TheSampleHallIsAnalysedAndAReportThatCannotBeWrittenSaysWhy) {
+  Ran hall = run_volmerik(SUITE_EXAMPLES, "--analyse HALL.JOB --case 2");
+  EXPECT_EQ(hall.status, 0);
+  EXPECT_TRUE(hall.output.starts_with(
+      "----------------------------\nANALYSIS of the job:        HALL.JOB\n"))
+      << hall.output;
+  EXPECT_NE(hall.output.find("Loads sum      2.310E+01  1.800E+01          0"), std::string::npos)
+      << hall.output;
+  Ran full = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB", ">/dev/full");
+  EXPECT_EQ(full.output,
+            "volmerik: the analysis report could not be written: No space left on device\n");
+  EXPECT_EQ(full.status, 2);
+  Ran usage = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB --case 9");
+  EXPECT_EQ(usage.status, 2);
 }
 
 }  // namespace

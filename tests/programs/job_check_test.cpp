@@ -459,25 +459,6 @@ TEST(JobCheckCommand, TheExampleJobsFromTheCommandLineWithoutATerminal) {
   EXPECT_NE(help.output.find("Exit status 0: no faults"), std::string::npos) << help.output;
 }
 
-// The sample hall analysed by the real binary. Its wind case sums by hand: 8 + 4 at the eaves
-// and 2.4 x 5 / 2 on each of two columns along x; suction .9 and .6 normal to the rafters,
-// each (6, 1.5) long, (-1.5, 6) x .9 twice and (1.5, 6) x .6 twice.
-TEST(JobCheckCommand, TheSampleHallIsAnalysedAndAReportThatCannotBeWrittenSaysWhy) {
-  Ran hall = run_volmerik(SUITE_EXAMPLES, "--analyse HALL.JOB --case 2");
-  EXPECT_EQ(hall.status, 0);
-  EXPECT_TRUE(hall.output.starts_with(
-      "----------------------------\nANALYSIS of the job:        HALL.JOB\n"))
-      << hall.output;
-  EXPECT_NE(hall.output.find("Loads sum      2.310E+01  1.800E+01          0"), std::string::npos)
-      << hall.output;
-  Ran full = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB", ">/dev/full");
-  EXPECT_EQ(full.output,
-            "volmerik: the analysis report could not be written: No space left on device\n");
-  EXPECT_EQ(full.status, 2);
-  Ran usage = run_volmerik(SUITE_EXAMPLES, "--analyze HALL.JOB --case 9");
-  EXPECT_EQ(usage.status, 2);
-}
-
 // A list that cannot be written is no list: status 2 and why, on the errors.
 TEST(JobCheckCommand, AListThatCannotBeWrittenEndsWithStatusTwoAndSaysWhy) {
   Ran full = run_volmerik(SUITE_EXAMPLES, "--check SHED.JOB", ">/dev/full");
