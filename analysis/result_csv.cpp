@@ -1,7 +1,6 @@
 #include "analysis/result_csv.h"
 
 #include <charconv>
-#include <memory>
 
 #include "exchange/csv_table.h"
 #include "platform/failure.h"
@@ -57,11 +56,7 @@ CsvFiles write_result_csv(const JobAnalysis& analysis, const std::filesystem::pa
   platform::StagedDisk disk(files);
   CsvFiles outcome;
   for (const auto& [name, bytes] : result_csv_files(analysis)) {
-    std::unique_ptr<platform::OutputChannel> channel;
-    platform::Failure failed = disk.open_output(name, channel);
-    if (!failed) failed = channel->write(bytes);
-    if (!failed) failed = channel->close();
-    if (failed) {
+    if (platform::Failure failed = disk.write_whole(name, bytes)) {
       outcome.failed = name;
       outcome.failure = std::string(platform::written_failure_words(failed));
       return outcome;

@@ -85,11 +85,7 @@ void write_files(ExchangeResult& result, const std::vector<CsvFile>& files,
   platform::FileDisk folder(exchange_folder);
   platform::StagedDisk disk(folder);
   for (const CsvFile& file : files) {
-    std::unique_ptr<platform::OutputChannel> channel;
-    platform::Failure failed = disk.open_output(file.name, channel);
-    if (!failed) failed = channel->write(file.bytes);
-    if (!failed) failed = channel->close();
-    if (failed)
+    if (platform::Failure failed = disk.write_whole(file.name, file.bytes))
       result.refuse(Folder::exchange, {jobcheck::Severity::fault, file.name, 0,
                                        write_failure(failed, 0, disk.take_failure_detail())});
   }

@@ -94,10 +94,7 @@ Chosen results_of(const jobcheck::JobReadings& job, const std::string& job_path,
 // The PNG through the all-or-nothing save; why not on errors.
 bool saved(const std::string& png_path, const std::string& bytes, std::ostream& errors) {
   platform::FileDisk disk;
-  std::unique_ptr<platform::OutputChannel> channel;
-  platform::Failure failed = disk.open_output(png_path, channel);
-  if (!failed) failed = channel->write(bytes);
-  if (!failed) failed = channel->close();
+  platform::Failure failed = disk.write_whole(png_path, bytes);
   if (!failed) return true;
   std::string detail = disk.take_failure_detail();
   errors << "volmerik: " << png_path

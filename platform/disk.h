@@ -51,6 +51,15 @@ class Disk {
   // line each: a file put back as it was before a save that a kill cut short, say, or a file
   // of a journal's name that is not used.
   virtual std::vector<std::string> take_notices() { return {}; }
+
+  // A whole file written in one go: opened, written and closed, the first failure returned.
+  Failure write_whole(const std::string& name, std::string_view bytes) {
+    std::unique_ptr<OutputChannel> channel;
+    Failure failed = open_output(name, channel);
+    if (!failed) failed = channel->write(bytes);
+    if (!failed) failed = channel->close();
+    return failed;
+  }
 };
 
 }  // namespace platform
