@@ -1,9 +1,12 @@
 #include "briskan/load_pictures.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "briskan/load_records.h"
 #include "common/record_line.h"
+#include "tarvelo/mesh/mesh_structure.h"
 
 namespace briskan {
 namespace {
@@ -59,9 +62,9 @@ void add_member_loads(picture::CaseLoads& picture, const LoadCase& load_case,
 
 }  // namespace
 
-std::vector<picture::CaseLoads> load_pictures(const LoadCaseSet& cases,
-                                              const tarvelo::MeshRecords& mesh,
-                                              const picture::Structure& structure) {
+picture::LoadsPicture loads_picture(const LoadCaseSet& cases, const tarvelo::MeshRecords& mesh,
+                                    std::size_t first) {
+  picture::Structure structure = tarvelo::mesh_structure(mesh);
   std::vector<picture::CaseLoads> pictures;
   for (int c = 1; c <= cases.case_count(); ++c) {
     const LoadCase& load_case = cases.slot(c);
@@ -72,7 +75,7 @@ std::vector<picture::CaseLoads> load_pictures(const LoadCaseSet& cases,
     add_member_loads(picture, load_case, mesh, structure);
     pictures.push_back(std::move(picture));
   }
-  return pictures;
+  return picture::LoadsPicture(std::move(structure), std::move(pictures), first);
 }
 
 }  // namespace briskan

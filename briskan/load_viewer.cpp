@@ -9,7 +9,6 @@
 #include "picture/picture_viewer.h"
 #include "platform/failure.h"
 #include "tarvelo/mesh/mesh_file.h"
-#include "tarvelo/mesh/mesh_structure.h"
 #include "tarvelo/mesh/tarvelo_traits.h"
 
 namespace briskan {
@@ -68,10 +67,8 @@ void view_loads(common::ProgramFrame& frame, const LoadCaseSet& cases,
   pc.display.prepare_graphics();
   std::optional<tarvelo::MeshRecords> mesh = read_mesh(frame);
   if (!mesh) return;
-  picture::Structure structure = tarvelo::mesh_structure(*mesh);
-  std::vector<picture::CaseLoads> loads = load_pictures(cases, *mesh, structure);
-  picture::LoadsPicture drawing(std::move(structure), std::move(loads),
-                                static_cast<std::size_t>(cases.current() - 1));
+  picture::LoadsPicture drawing =
+      loads_picture(cases, *mesh, static_cast<std::size_t>(cases.current() - 1));
   picture::show_picture(pc, *mode, drawing.structure(), drawing);
 }
 

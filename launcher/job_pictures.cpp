@@ -7,10 +7,7 @@
 namespace launcher {
 
 picture::LoadsPicture loads_picture(const jobcheck::JobReadings& job, std::size_t first) {
-  picture::Structure structure = tarvelo::mesh_structure(job.mesh.mesh);
-  std::vector<picture::CaseLoads> loads =
-      briskan::load_pictures(job.loads.cases, job.mesh.mesh, structure);
-  return picture::LoadsPicture(std::move(structure), std::move(loads), first);
+  return briskan::loads_picture(job.loads.cases, job.mesh.mesh, first);
 }
 
 picture::ResultsPicture results_picture(const jobcheck::JobReadings& job,
