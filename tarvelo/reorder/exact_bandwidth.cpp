@@ -14,14 +14,20 @@ using Answer = CountedSolver::Answer;
 
 // A window of places around the best order is widened once it has cost this many conflicts.
 constexpr std::int64_t kWindowConflicts = 20000;
-// The cut through the middle has no places in it, and its conflicts come some times faster
-// than those of an order: it does kCutConflicts in a round where the others do kConflicts.
-constexpr std::int64_t kConflicts = 2;
-constexpr std::int64_t kCutConflicts = 5;
+// The questions' conflicts come at different speeds, and a round gives each about the same
+// time: in a round where an order's question does kConflicts, the cut through the middle, which
+// has no places in it, does kCutConflicts, and the order with its places counted, whose every
+// conflict sets off several times the work, kPlacesConflicts.
+constexpr std::int64_t kConflicts = 6;
+constexpr std::int64_t kCutConflicts = 15;
+constexpr std::int64_t kPlacesConflicts = 2;
 constexpr int kFirstWindow = 2;
 // The cuts counted make a formula of some nodes^2 * bandwidth clauses and slow each conflict
 // as much: they are asked where that stays within a round, meshes of up to 60 nodes or so.
 constexpr std::int64_t kMostCountedCuts = 40000;
+// The places counted: about this many, evenly spread, which is what pays on meshes of up to
+// 128 nodes; on more, each costs as much as the rest and few add to what they show.
+constexpr int kCountedPlaces = 32;
 
 // The node the mirror image of every order is ruled out by: one at the far end of the
 // structure, the fewest members at it.
@@ -64,10 +70,12 @@ NodeGraph relabelled(const NodeGraph& graph, const std::vector<int>& inner) {
 // a binary clause per place, and a place holds one node at most by a ladder of n variables.
 // The clauses of a bandwidth are added for good: a solver only ever asks for less.
 struct ExactSearch::Solver {
-  enum class Cuts { left_to_the_solver, counted };
+  // What it counts beyond the clauses of a bandwidth: nothing, the nodes on either side of the
+  // cut after every place, or the nodes up to every so many places.
+  enum class Counted { nothing, cuts, places };
 
   Solver(const NodeGraph& graph_given, const std::vector<std::vector<int>>& reached_given,
-         int mirror_given, int k, Cuts cuts = Cuts::left_to_the_solver)
+         int mirror_given, int k, Counted counted = Counted::nothing)
       : graph(graph_given), n(graph.node_count), reached(reached_given), mirror(mirror_given) {
     sat.reserve(n * (n - 1) + n * n);
     for (int v = 0; v < n; ++v) one_place(v);
@@ -75,8 +83,12 @@ struct ExactSearch::Solver {
     // Any order read backwards has the same bandwidth.
     sat.clause({before(mirror, (n - 1) / 2)});
     bandwidth_at_most(k);
-    if (cuts == Cuts::counted) {
+    if (counted == Counted::cuts) {
       for (int p = 0; p + 1 < n; ++p) cut_at_most(p, k);
+    }
+    if (counted == Counted::places) {
+      const int every = std::max(1, n / kCountedPlaces);
+      for (int p = every - 1; p + 1 < n; p += every) count_up_to(p);
     }
   }
 
@@ -145,6 +157,21 @@ struct ExactSearch::Solver {
       UnaryCount count(sat, *side, k + 1, UnaryCount::Ways::upward);
       if (k < count.top()) sat.clause({-count.at_least(k + 1)});
     }
+  }
+
+  // The nodes at or before place p are p + 1. The clauses say as much, one node to a place, but
+  // a solver of clauses cannot count nodes into places in any few steps: when p + 2 nodes are
+  // bound to stand within the first p + 1 places, or too few can, it takes the long way round
+  // every time. Counted here, on the side with fewer nodes, it sees so at once, and a proof
+  // that no order of bandwidth k exists is many times shorter on meshes of 50 nodes and more.
+  void count_up_to(int p) {
+    const bool after = p + 1 > n / 2;
+    const int nodes = after ? n - p - 1 : p + 1;
+    std::vector<int> on_that_side;
+    for (int v = 0; v < n; ++v) on_that_side.push_back(after ? -before(v, p) : before(v, p));
+    UnaryCount count(sat, on_that_side, nodes + 1, UnaryCount::Ways::both);
+    sat.clause({count.at_least(nodes)});
+    if (nodes < count.top()) sat.clause({-count.at_least(nodes + 1)});
   }
 
   // Each node within `window` places of where it stands in the sequence, which is turned
@@ -233,8 +260,9 @@ NodeSequence ExactSearch::outer(const NodeSequence& sequence) const {
 // questions alone and never on which thread came first. One question looks for an order
 // better than the best, first near it and then anywhere; one asks for an order of the lower
 // bound, which is then the least there is, or raises the bound by one when there is none, and
-// on a small mesh one more asks the same with the cuts after every place counted; from the
-// second round on, the cut through the middle raises the bound too while it can.
+// on a small mesh one more asks the same with the cuts after every place counted. From the
+// second round on, the same is asked with the nodes up to so many places counted, and the cut
+// through the middle raises the bound too while it can.
 std::int64_t ExactSearch::run(std::int64_t conflicts) {
   if (!open() || conflicts <= 0) return 0;
   const int bound = lower_bound_;
@@ -242,14 +270,17 @@ std::int64_t ExactSearch::run(std::int64_t conflicts) {
   const NodeSequence near = inner(best_);
   const int window = window_;
   const std::int64_t cut_conflicts = conflicts * kCutConflicts / kConflicts;
-  Asked looked, proved, cut, counted;
+  const std::int64_t places_conflicts =
+      std::max<std::int64_t>(1, conflicts * kPlacesConflicts / kConflicts);
+  Asked looked, proved, cut, counted, placed;
   std::vector<std::function<void()>> questions = {
       [&] { looked = look(looking_for, near, window, conflicts); },
       [&] { proved = prove(bound, conflicts); },
   };
-  // Most meshes are done in the first round, which the cut would only make longer.
-  if (!cut_spent_ && rounds_ > 0) {
-    questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
+  // Most meshes are done in the first round, which these would only make longer.
+  if (rounds_ > 0) {
+    questions.push_back([&] { placed = prove_by_places(bound, places_conflicts); });
+    if (!cut_spent_) questions.push_back([&] { cut = ask_cut(bound, cut_conflicts); });
   }
   if (counted_cuts_fit(bound)) {
     questions.push_back([&] { counted = prove_counted(bound, conflicts); });
@@ -260,15 +291,18 @@ std::int64_t ExactSearch::run(std::int64_t conflicts) {
   take_look(looked, window);
   if (proved.answer == Answer::yes) take_model(proved.model, bound);
   if (counted.answer == Answer::yes) take_model(counted.model, bound);
-  if (proved.answer == Answer::no || counted.answer == Answer::no || cut.answer == Answer::no) {
+  if (placed.answer == Answer::yes) take_model(placed.model, bound);
+  if (proved.answer == Answer::no || counted.answer == Answer::no || placed.answer == Answer::no ||
+      cut.answer == Answer::no) {
     lower_bound_ = std::max(lower_bound_, bound + 1);
   }
   if (cut.answer == Answer::yes) {
     cut_spent_ = true;
     cut_.reset();
   }
-  return std::max(
-      {looked.taken, proved.taken, counted.taken, cut.taken * kConflicts / kCutConflicts});
+  return std::max({looked.taken, proved.taken, counted.taken,
+                   placed.taken * kConflicts / kPlacesConflicts,
+                   cut.taken * kConflicts / kCutConflicts});
 }
 
 ExactSearch::Asked ExactSearch::look(int bandwidth, const NodeSequence& near, int window,
@@ -310,9 +344,17 @@ bool ExactSearch::counted_cuts_fit(int bandwidth) const {
 ExactSearch::Asked ExactSearch::prove_counted(int bandwidth, std::int64_t conflicts) {
   if (!counted_prover_ || counted_prover_->asked != bandwidth) {
     counted_prover_ =
-        std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth, Solver::Cuts::counted);
+        std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth, Solver::Counted::cuts);
   }
   return counted_prover_->ask(conflicts);
+}
+
+ExactSearch::Asked ExactSearch::prove_by_places(int bandwidth, std::int64_t conflicts) {
+  if (!places_prover_ || places_prover_->asked != bandwidth) {
+    places_prover_ =
+        std::make_unique<Solver>(graph_, reached_, mirror_, bandwidth, Solver::Counted::places);
+  }
+  return places_prover_->ask(conflicts);
 }
 
 ExactSearch::Asked ExactSearch::ask_cut(int bandwidth, std::int64_t conflicts) {

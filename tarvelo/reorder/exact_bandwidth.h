@@ -62,6 +62,8 @@ class ExactSearch {
   // The same with the cuts after every place counted, where they fit.
   bool counted_cuts_fit(int bandwidth) const;
   Asked prove_counted(int bandwidth, std::int64_t conflicts);
+  // The same with the nodes up to every so many places counted.
+  Asked prove_by_places(int bandwidth, std::int64_t conflicts);
   Asked ask_cut(int bandwidth, std::int64_t conflicts);
   void take_look(const Asked& looked, int window);
   void take_model(const NodeSequence& model, int asked);
@@ -87,6 +89,7 @@ class ExactSearch {
   std::unique_ptr<Solver> finder_;
   std::unique_ptr<Solver> prover_;
   std::unique_ptr<Solver> counted_prover_;
+  std::unique_ptr<Solver> places_prover_;
   std::unique_ptr<CutBound> cut_;
   bool cut_spent_ = false;  // when it has found a half that passes the lower bound
   int rounds_ = 0;

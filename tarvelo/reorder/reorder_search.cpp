@@ -13,7 +13,7 @@ std::int64_t search_work(double seconds) {
 }
 
 double clock_limit(double seconds) {
-  return std::max(10.0, 10 * seconds);
+  return std::max(30.0, 15 * seconds);
 }
 
 ReorderFault reorder_fault(const BandwidthLists& lists) {

@@ -23,8 +23,8 @@ inline constexpr std::int64_t kConflictsPerSecond = 25000;
 inline constexpr std::int64_t kSliceConflicts = 2500;
 
 std::int64_t search_work(double seconds);
-// The clock stops a search only when it runs far beyond what its work should take: after ten
-// times its seconds, and never before ten seconds.
+// The clock stops a search only when it runs far beyond what its work should take: after
+// fifteen times its seconds, and never before thirty seconds.
 double clock_limit(double seconds);
 
 // How a search ended: proven or out of questions, its work done, stopped by the clock or by

@@ -191,16 +191,16 @@ TEST_F(ReorderDialogTest, TheWorkLimitEndsTheSearchWithTheBestOrderAndTheLowerBo
                          seconds + " s");
 }
 
-// A clock far slower than the work: the clock stops the search, and says so, only at ten
+// A clock far slower than the work: the clock stops the search, and says so, only at fifteen
 // times the seconds the work stands for.
 TEST_F(ReorderDialogTest, TheClockStopsTheSearchOnlyFarBeyondItsWork) {
-  write_mesh(test_support::grid(10, 10), test_support::shuffled_order(100));
+  write_mesh(test_support::grid(11, 11), test_support::shuffled_order(121));
   machine.set_poll_seconds(2.5);
   machine.type("rx");
   machine.then([&] {
     EXPECT_EQ(trimmed(14), kIndent + test_support::left("  Exact search", 24) +
-                               "stopped by the clock after 20.0 s");
-    EXPECT_EQ(trimmed(16), figure_row("  Best found", 10) + "  RCM");
+                               "stopped by the clock after 30.0 s");
+    EXPECT_EQ(trimmed(16), figure_row("  Best found", 11) + "  RCM");
   });
   machine.type("N");
   run_tarvelo();

@@ -166,6 +166,26 @@ TEST(ReorderSearch, TheDefaultWorkProvesIrregularMeshesOfAFewDozenNodes) {
   }
 }
 
+// A plate with a hole and an irregular mesh of a hundred nodes: the nodes up to every so many
+// places, counted, prove each within "r"'s own work, where the other questions leave the bound
+// one short, and to the same minimum whatever the order of the records.
+TEST(ReorderSearch, TheDefaultWorkProvesMeshesOfAHundredNodes) {
+  for (const Structure& structure :
+       {test_support::plate_with_hole(9, 3), test_support::scattered(100, 250, 7)}) {
+    std::set<int> minimum;
+    for (unsigned records : {1u, 2u}) {
+      const BandwidthLists lists = test_support::structure_lists(
+          structure, test_support::shuffled_order(structure.node_count(), records));
+      ReorderSearch search(lists);
+      search_to_the_end(search);
+      EXPECT_TRUE(search.proven()) << structure.name << ", records in order " << records;
+      EXPECT_EQ(measured_bandwidth(lists, search.best().sequence), search.best().bandwidth);
+      minimum.insert(search.best().bandwidth);
+    }
+    EXPECT_EQ(minimum.size(), 1u) << structure.name;
+  }
+}
+
 // Too many nodes to try every order, but a proof that claims too much for one order of the
 // records is unlikely to claim the same for every other.
 TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
@@ -194,7 +214,7 @@ TEST(ReorderSearch, TheProvenMinimumIsTheSameWhateverTheOrderOfTheRecords) {
 // enough for every question of a round to be asked side by side, the other leaves out the
 // cuts counted.
 TEST(ReorderSearch, TheSameMeshGivesTheSameAnswerHoweverBusyTheMachineIs) {
-  const Structure meshes[] = {test_support::scattered(100, 250, 7),
+  const Structure meshes[] = {test_support::scattered(128, 256, 4),
                               test_support::scattered(48, 176, 6)};
   std::vector<std::tuple<SearchEnd, NodeSequence, int, int, std::string>> quiet;
   std::vector<BandwidthLists> lists;
